@@ -1,0 +1,66 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_files.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+Audio::Audio(const std::string& folder, AudioMode mode, const std::string& recording) {
+    for (const SoundClip& clip : listSounds(folder)) clips.emplace(clip.name, clip);
+    if (mode == AudioMode::recording) mixer = std::make_unique<Mixer>(recording);
+    if (mode != AudioMode::device) return;
+    try {
+        mixer = std::make_unique<Mixer>();
+    } catch (const NoAudioDevice& error) {
+        log("Playing without sound: {}", error.what());
+    }
+}
+
+Audio::~Audio() = default;
+
+const SoundClip* Audio::find(std::string_view name) const {
+    if (const auto found = clips.find(name); found != clips.end()) return &found->second;
+    return nullptr;
+}
+
+void Audio::step() {
+    if (mixer) mixer->step();
+}
+
+AudioSource::AudioSource() {
+    static int lastId = 0;
+    id = ++lastId;
+}
+
+void AudioSource::playOneShot(const SoundClip* oneShot) {
+    start(oneShot, false);
+}
+
+void AudioSource::play() {
+    stop();
+    start(clip, loop);
+}
+
+void AudioSource::stop() {
+    if (mixer()) mixer()->stop(id);
+}
+
+void AudioSource::setVolume(float volume) {
+    level = std::clamp(volume, 0.0f, 1.0f);
+    if (mixer()) mixer()->setVolume(id, level);
+}
+
+Mixer* AudioSource::mixer() {
+    return Audio::exists() ? Audio::current().mixer.get() : nullptr;
+}
+
+void AudioSource::start(const SoundClip* started, bool looping) {
+    if (!started || !Audio::exists()) return;
+    if (Audio::current().onPlay) Audio::current().onPlay(*started);
+    if (mixer()) mixer()->play(id, *started, level, looping);
+}
+
+}  // namespace engine

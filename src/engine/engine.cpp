@@ -1,0 +1,31 @@
+#include "engine/engine.h"
+
+namespace engine {
+
+Engine::Engine(uint64_t seed) : scene(seed) {}
+
+// Components let go of the systems while those still exist.
+Engine::~Engine() {
+    scene.clear();
+}
+
+void Engine::step() {
+    scene.startPending();
+
+    const bool timeRuns = scene.timeScale != 0;
+    if (timeRuns) scene.run(Phase::tick);
+
+    if (updateServices) updateServices();
+    scene.startPending();
+
+    scene.run(Phase::frame);
+    scene.resumeRoutines();
+    if (timeRuns) scene.run(Phase::animate);
+    scene.run(Phase::afterFrame);
+
+    scene.run(Phase::gui);
+    scene.run(Phase::gui);
+    scene.finishStep();
+}
+
+}  // namespace engine

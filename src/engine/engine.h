@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/content/library.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+/// Everything that a step needs. It has no window and draws nothing: play is the same without them.
+class Engine {
+public:
+    /// `seed` starts the scene's unshared random numbers.
+    explicit Engine(uint64_t seed = 0);
+    ~Engine();
+
+    /// A sixtieth of a second.
+    void step();
+
+    /// Runs in every step after physics, for whatever delivers callbacks from outside the engine.
+    std::function<void()> updateServices;
+
+    Library library;
+    Scene scene;
+};
+
+}  // namespace engine

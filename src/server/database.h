@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+
+namespace server {
+
+/// A database in which a statement that has returned is on the disk.
+inline SQLite::Database openDatabase(const std::filesystem::path& file, const char* schema) {
+    // Long enough to sit out a backup.
+    constexpr int busyTimeoutMs = 5000;
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    database.exec(schema);
+    return database;
+}
+
+/// A prepared statement with its parameters bound in order.
+template <class... Parameters>
+SQLite::Statement prepare(const SQLite::Database& database, const char* sql, const Parameters&... parameters) {
+    SQLite::Statement statement(database, sql);
+    [[maybe_unused]] int index = 0;
+    (statement.bind(++index, parameters), ...);
+    return statement;
+}
+
+}  // namespace server

@@ -22,6 +22,28 @@ function(add_test_program folder)
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
+# add_fuzzer(NAME [RUNS count] library...): NAME_fuzzer, from tests/fuzz/NAME.cpp (see fuzz/target.h).
+# CTest gives it that many inputs, from libFuzzer with SCRAPWING_FUZZ and otherwise from a seeded mutator.
+function(add_fuzzer name)
+    cmake_parse_arguments(arg "" RUNS "" ${ARGN})
+    if(NOT arg_RUNS)
+        set(arg_RUNS 20000)
+    endif()
+    set(target ${name}_fuzzer)
+    add_executable(${target} fuzz/${name}.cpp)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+    if(SCRAPWING_FUZZ)
+        target_sources(${target} PRIVATE fuzz/driver/write_seeds.cpp)
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+        add_test(NAME fuzz.${name} COMMAND ${target} -runs=${arg_RUNS} ${name}_corpus)
+    else()
+        target_sources(${target} PRIVATE fuzz/driver/mutate.cpp)
+        add_test(NAME fuzz.${name} COMMAND ${target} ${arg_RUNS})
+    endif()
+endfunction()
+
 # add_benchmark(NAME library...): NAME_benchmark, from benchmarks/NAME.cpp.
 function(add_benchmark name)
     add_executable(${name}_benchmark ${name}.cpp)

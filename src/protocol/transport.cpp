@@ -15,6 +15,8 @@ Host openHost(const ENetAddress* address, std::size_t maxPeers) {
 }
 
 void setTimeouts(ENetPeer& peer) {
+    // On the calling side nothing has been acknowledged yet.
+    peer.lastReceiveTime = peer.host->serviceTime;
     enet_peer_timeout(&peer, 0, maxSilenceMs, maxSilenceMs);
     // The throttle answers every jitter in the round trip by narrowing the window, which only holds calls back.
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);

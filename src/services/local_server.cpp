@@ -23,7 +23,7 @@ constexpr auto maxStartTime = 30s;
 constexpr auto checkInterval = 1s;
 
 /// The folder may be in /tmp, where another user could have made it first to pass off a server of theirs.
-bool makePrivateFolder(const std::filesystem::path& folder) {
+bool claimFolder(const std::filesystem::path& folder) {
     mkdir(folder.c_str(), S_IRWXU);
     struct stat found {};
     return lstat(folder.c_str(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == geteuid() &&
@@ -71,7 +71,7 @@ std::filesystem::path LocalServer::defaultMeetingFolder() {
 
 LocalServer::LocalServer(std::filesystem::path data, std::filesystem::path program, std::filesystem::path meeting)
     : dataFolder(std::filesystem::absolute(data)), program(std::move(program)), meetingFolder(std::move(meeting)) {
-    if (makePrivateFolder(meetingFolder)) playersFile = openToLock(meetingFolder / "players");
+    if (claimFolder(meetingFolder)) playersFile = openToLock(meetingFolder / "players");
     if (playersFile < 0) fail(meetingFolder.string() + " is not a folder of this user's alone");
     poll();
 }

@@ -1,6 +1,7 @@
 #include "services/record/profile_record.h"
 
-#include <cstdint>
+#include "fuzz/target.h"
+
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -10,4 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (record && record->entries().size() <= 100 && ProfileRecord::fromBytes(record->toBytes()) != record)
         std::abort();
     return 0;
+}
+
+std::vector<std::string> fuzzSeeds() {
+    services::ProfileRecord record;
+    const std::string empty = record.toBytes();
+    for (const char* key : {"myCoin", "mapID", "stageScore1"}) record.setInt(key, 120);
+    return {empty, record.toBytes()};
 }

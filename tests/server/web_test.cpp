@@ -1,0 +1,168 @@
+#include "services/web/encoding.h"
+#include "support/test_clients.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace services;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class WebServer : public testing::Test {
+protected:
+    static Json replyTo(const WebRequest& request) { return Json::parse(request.text()); }
+
+    std::string place(std::string id, std::string name, int score, std::string country = "") {
+        const Json reply = replyTo(client->submit(id, name, score, country));
+        return fmt::format("{} of {}", reply["rank"].integer().value(), reply["totalRankedScores"].integer().value());
+    }
+
+    std::vector<std::string> rows(std::string_view query = "rank=0&limit=30") {
+        const Json ranks = replyTo(client->ranks(query))["ranks"];
+        EXPECT_TRUE(ranks.isArray());
+        std::vector<std::string> result;
+        for (const Json& row : ranks.items()) {
+            result.push_back(fmt::format("{} {} {} {}", row["rank"].integer().value(), row["display_name"].text().value(),
+                                         row["score"].integer().value(), row["meta"].text().value()));
+        }
+        return result;
+    }
+
+    WebRequest post(std::string_view path, WebForm form) { return client->post(WebService::transfer, path, form); }
+
+    std::pair<std::string, std::string> upload(const std::string& record) {
+        const Json reply = replyTo(post("/api/transfer", {{"record", record}}));
+        return {std::to_string(reply["id"].integer().value()), reply["code"].text().value()};
+    }
+
+    std::string update(const std::string& id, const std::string& code, const std::string& record) {
+        const auto request = post("/api/transferupdate", {{"id", id}, {"code", code}, {"record", record}});
+        return replyTo(request)["state"].text().value_or(request.error());
+    }
+
+    /// The record, or else the state, or else the error.
+    std::string retrieve(const std::string& id, const std::string& code) {
+        const auto request = post("/api/retrieve", {{"id", id}, {"code", code}});
+        const auto state = replyTo(request)["state"].text();
+        return state == "ok" ? replyTo(request)["record"].text().value() : state.value_or(request.error());
+    }
+
+    static void expectRefused(const WebRequest& request, int status) {
+        EXPECT_EQ(request.status(), status);
+        EXPECT_TRUE(request.isHttpError());
+        EXPECT_TRUE(replyTo(request)["error"].text()) << request.text();
+    }
+
+    TestServer server;
+    std::optional<TestWebClient> client{server.addresses()};
+};
+
+TEST_F(WebServer, RanksEachPlayerOnceByTheLatestScore) {
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_EQ(place("user-a", "Ann", 8000, "de"), "0 of 1");
+    EXPECT_EQ(place("user-b", "Bö & '); --", 9400, "none"), "0 of 2");
+    EXPECT_EQ(place("user-c", "Cy", 6800), "2 of 3");
+    EXPECT_EQ(place("user-d", "Di", 8000, "jp"), "1 of 4");
+    EXPECT_THAT(rows(), ElementsAre("0 Bö & '); -- 9400 none", "1 Di 8000 jp", "2 Ann 8000 de", "3 Cy 6800 "));
+
+    EXPECT_EQ(place("user-b", "Bo", 7000, "us"), "2 of 4");
+    EXPECT_THAT(rows("rank=1&limit=2"), ElementsAre("1 Ann 8000 de", "2 Bo 7000 us"));
+    EXPECT_THAT(rows("rank=4&limit=30"), IsEmpty());
+    EXPECT_THAT(client->ranks().text(), Not(HasSubstr("user-")));
+}
+
+TEST_F(WebServer, RefusesBadScoresAndStoresNothing) {
+    const WebForm good{{"id", "a"}, {"display_name", "Ann"}, {"score", "7000"}, {"meta", "de"}};
+    const std::pair<int, std::string> faults[] = {
+        {0, ""},      {0, std::string(65, 'x')}, {1, std::string(65, 'x')}, {1, "a\nb"}, {1, "\xc3"},
+        {1, "\xc0\xaf"}, {1, "\xed\xa0\x80"},    {2, "6799"},               {2, "9401"}, {2, "7000.5"},
+        {2, "4294974296"}, {2, ""},              {3, std::string(33, 'x')}};
+    for (const auto& [field, value] : faults) {
+        SCOPED_TRACE(good[field].first + "=" + escapeUrl(value));
+        WebForm form = good;
+        form[field].second = value;
+        expectRefused(client->post(WebService::scores, "/api/setscore", form), 400);
+    }
+    expectRefused(client->post(WebService::scores, "/api/setscore", {good.begin() + 1, good.end()}), 400);
+    for (const char* query : {"rank=-1&limit=30", "rank=0&limit=101", "rank=0", "rank=x&limit=1"}) {
+        expectRefused(client->ranks(query), 400);
+    }
+    expectRefused(client->post(WebService::leaderboard, "/api/setscore", good), 404);
+
+    auto stranger = server.addresses();
+    EXPECT_EQ(stranger.rankingKey.size(), 37);
+    stranger.rankingKey.pop_back();
+    expectRefused(TestWebClient(stranger).submit("a", "Ann", 7000), 403);
+    EXPECT_THAT(rows(), IsEmpty());
+}
+
+TEST_F(WebServer, TransfersAProfileOnlyWithItsOwnCode) {
+    const std::string profile = encodeBase64(std::vector<std::uint8_t>(9000, 0xfb));
+    const auto [id, code] = upload(profile);
+    const auto [otherId, otherCode] = upload("QUJD");
+    EXPECT_EQ(id, "1");
+    EXPECT_EQ(retrieve(id, code), profile);
+
+    EXPECT_EQ(retrieve(id, otherCode), "fail");
+    EXPECT_EQ(retrieve("-7", code), "fail");
+    EXPECT_EQ(retrieve(id, "' OR 1=1 --"), "fail");
+    EXPECT_EQ(update(id, otherCode, "QQ=="), "fail");
+    expectRefused(post("/api/transferupdate", {{"id", id}, {"code", code}, {"record", ""}}), 400);
+    expectRefused(post("/api/transfer", {{"record", "not base64!!"}}), 400);
+    expectRefused(post("/api/transfer", {{"record", std::string(40'000, 'A')}}), 400);
+    expectRefused(post("/api/transfer", {{"record", std::string(400'000, 'A')}}), 413);
+    EXPECT_EQ(retrieve(id, code), profile);
+
+    EXPECT_EQ(update(id, code, "QQ=="), "ok");
+    std::string sloppy = code.substr(0, 5) + " " + code.substr(5);
+    for (char& c : sloppy) c = static_cast<char>(std::tolower(c));
+    EXPECT_EQ(retrieve(id, sloppy), "QQ==");
+    EXPECT_EQ(retrieve(otherId, otherCode), "QUJD");
+
+    for (const auto& file : std::filesystem::directory_iterator(server.folder())) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(file.path()).rdbuf();
+        EXPECT_EQ(bytes.str().find(code), std::string::npos) << file;
+    }
+}
+
+TEST_F(WebServer, LimitsWrongGuessesButNotRightOnes) {
+    const auto [id, code] = upload("QUJD");
+    for (int i = 0; i < 15; ++i) ASSERT_EQ(retrieve(id, code), "QUJD");
+    int answered = 0;
+    while (answered < 30 && retrieve(id, "WRONG") == "fail") ++answered;
+    EXPECT_THAT(answered, testing::AllOf(testing::Ge(10), testing::Lt(15)));
+    EXPECT_EQ(update(id, code, "QQ=="), "HTTP status 429");
+}
+
+TEST_F(WebServer, KeepsWhatItAcknowledgedWhenKilled) {
+    place("a", "Ann", 9000);
+    const auto [id, code] = upload("QUJD");
+    const std::string key = server.addresses().rankingKey;
+    server.stop(SIGKILL);
+
+    server.start();
+    client.emplace(server.addresses());
+    EXPECT_EQ(server.addresses().rankingKey, key);
+    EXPECT_EQ(place("b", "Bo", 8000), "1 of 2");
+    EXPECT_EQ(retrieve(id, code), "QUJD");
+    EXPECT_TRUE(server.stop(SIGTERM));
+}
+
+TEST_F(WebServer, KeepsItsSecretsAndItsFolderToItself) {
+    using std::filesystem::perms;
+    for (const char* secret : {"ranking.key", "cert.key"}) {
+        EXPECT_EQ(status(server.folder() / secret).permissions(), perms::owner_read | perms::owner_write);
+    }
+    const auto second = fmt::format("timeout 20 '{}' --data '{}' --free-ports", SCRAPWING_SERVER, server.folder().string());
+    const int status = std::system(second.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+}
+
+}  // namespace

@@ -36,8 +36,8 @@ double cpuSeconds(clockid_t clock) {
 std::string actionCall() {
     const glm::vec3 vector(1.5f);
     return encodeToRelay(Call{"receiveAction",
-                              {"p1", "p1", 17, vector, vector, vector, 100.f, 100.f, 512, NullText{}, 0, 3, 2, vector, 1,
-                               -1, microsecondsNow()}});
+                              {"p1", "p1", 17, vector, vector, vector, 100.f, 100.f, 512, NullText{}, 0, 3, 2, vector,
+                               1, -1, microsecondsNow()}});
 }
 
 struct Measurement {
@@ -65,12 +65,14 @@ public:
         const auto gap = Clock::duration(1s) / (callsPerSecond * peersPerCrowd);
         const auto end = Clock::now() + playTime;
         int turn = 0;
-        for (auto next = Clock::now(); next < end; service(1)) {
+        for (auto next = Clock::now(); next < end; std::this_thread::sleep_for(250us)) {
             for (; next <= Clock::now(); next += gap) {
                 // A stride that keeps the members of a room from all sending in the same moment.
                 sendReliably(host->peers[turn = (turn + 53) % peersPerCrowd], actionCall());
                 result.expected += roomSize - 1;
             }
+            // Not waiting on the socket: over loopback the relay would pay for waking this thread.
+            service(0);
         }
         while (result.delays.size() < result.expected && Clock::now() < end + 5s) service(1);
         result.cpuSeconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
@@ -142,6 +144,6 @@ void thousandPeers(benchmark::State& state) {
     state.counters["relay_cores"] = result.cpuSeconds / playTime.count();
     state.counters["call_bytes"] = static_cast<double>(actionCall().size());
 }
-BENCHMARK(thousandPeers)->Arg(10)->Arg(20)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(thousandPeers)->Arg(10)->Arg(20)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

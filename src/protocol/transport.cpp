@@ -2,6 +2,8 @@
 
 #include "protocol/messages.h"
 
+#include <algorithm>
+
 namespace protocol {
 
 Host openHost(const ENetAddress* address, std::size_t maxPeers) {
@@ -27,6 +29,11 @@ bool isSilent(const ENetPeer& peer) {
 }
 
 void sendReliably(ENetPeer& peer, std::string_view bytes) {
+    // ENet resends after the round trip plus four times this. On a steady line that is a millisecond or two, and then
+    // one late frame sets off enough resends to make the next one late too.
+    constexpr enet_uint32 leastVarianceMs = 15;
+    peer.roundTripTimeVariance = std::max(peer.roundTripTimeVariance, leastVarianceMs);
+
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <span>
+#include <utility>
 
 namespace server {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 constexpr std::chrono::milliseconds sweepInterval{200};
 /// ENet resends only while it is being serviced.
 constexpr enet_uint32 longestWaitMs = 10;
+/// Letting datagrams gather for a moment saves most of the visits.
+constexpr std::chrono::microseconds restTime{500};
+/// ENet reads no more than this at a time, so after as many there is no time to rest.
+constexpr enet_uint32 datagramsPerVisit = 256;
 constexpr int socketBufferBytes = 4 * 1024 * 1024;
 
 protocol::Host listenOn(const std::string& address, int port, const RelayLimits& limits) {
@@ -45,6 +50,9 @@ void Relay::run(const std::stop_token& stop) {
             sweep(now);
             nextSweep = now + sweepInterval;
         }
+        enet_host_flush(host.get());
+        if (std::exchange(host->totalReceivedPackets, 0) < datagramsPerVisit)
+            std::this_thread::sleep_until(now + restTime);
     }
     for (ENetPeer& peer : std::span(host->peers, host->peerCount)) enet_peer_disconnect_now(&peer, 0);
 }

@@ -28,8 +28,9 @@ protected:
         EXPECT_TRUE(ranks.isArray());
         std::vector<std::string> result;
         for (const Json& row : ranks.items()) {
-            result.push_back(fmt::format("{} {} {} {}", row["rank"].integer().value(), row["display_name"].text().value(),
-                                         row["score"].integer().value(), row["meta"].text().value()));
+            result.push_back(fmt::format("{} {} {} {}", row["rank"].integer().value(),
+                                         row["display_name"].text().value(), row["score"].integer().value(),
+                                         row["meta"].text().value()));
         }
         return result;
     }
@@ -79,10 +80,19 @@ TEST_F(WebServer, RanksEachPlayerOnceByTheLatestScore) {
 
 TEST_F(WebServer, RefusesBadScoresAndStoresNothing) {
     const WebForm good{{"id", "a"}, {"display_name", "Ann"}, {"score", "7000"}, {"meta", "de"}};
-    const std::pair<int, std::string> faults[] = {
-        {0, ""},      {0, std::string(65, 'x')}, {1, std::string(65, 'x')}, {1, "a\nb"}, {1, "\xc3"},
-        {1, "\xc0\xaf"}, {1, "\xed\xa0\x80"},    {2, "6799"},               {2, "9401"}, {2, "7000.5"},
-        {2, "4294974296"}, {2, ""},              {3, std::string(33, 'x')}};
+    const std::pair<int, std::string> faults[] = {{0, ""},
+                                                  {0, std::string(65, 'x')},
+                                                  {1, std::string(65, 'x')},
+                                                  {1, "a\nb"},
+                                                  {1, "\xc3"},
+                                                  {1, "\xc0\xaf"},
+                                                  {1, "\xed\xa0\x80"},
+                                                  {2, "6799"},
+                                                  {2, "9401"},
+                                                  {2, "7000.5"},
+                                                  {2, "4294974296"},
+                                                  {2, ""},
+                                                  {3, std::string(33, 'x')}};
     for (const auto& [field, value] : faults) {
         SCOPED_TRACE(good[field].first + "=" + escapeUrl(value));
         WebForm form = good;
@@ -160,7 +170,8 @@ TEST_F(WebServer, KeepsItsSecretsAndItsFolderToItself) {
     for (const char* secret : {"ranking.key", "cert.key"}) {
         EXPECT_EQ(status(server.folder() / secret).permissions(), perms::owner_read | perms::owner_write);
     }
-    const auto second = fmt::format("timeout 20 '{}' --data '{}' --free-ports", SCRAPWING_SERVER, server.folder().string());
+    const auto second =
+        fmt::format("timeout 20 '{}' --data '{}' --free-ports", SCRAPWING_SERVER, server.folder().string());
     const int status = std::system(second.c_str());
     EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
 }

@@ -75,7 +75,8 @@ TEST_F(RoomsOnline, NumbersPlayersAndPassesTheMasterOn) {
     ann.rooms.call("goodbye", {});
     ann.rooms.disconnect();
     EXPECT_FALSE(ann.heard("disconnected"));
-    ASSERT_TRUE(peers.until([&] { return bo.heard("left 1 Ann") && cy.heard("left 1 Ann") && ann.heard("disconnected"); }));
+    ASSERT_TRUE(
+        peers.until([&] { return bo.heard("left 1 Ann") && cy.heard("left 1 Ann") && ann.heard("disconnected"); }));
     EXPECT_THAT(cy.calls, ElementsAre(Pair(1, Call{"goodbye"})));
     EXPECT_TRUE(bo.rooms.isMasterClient());
     EXPECT_EQ(cy.rooms.masterActorNumber(), 2);
@@ -92,7 +93,8 @@ TEST_F(RoomsOnline, CallsArriveExactlyInTheirOwnRoomWithTheRealSender) {
     TestPeer& ann = peers.hosting("Ann");
     TestPeer& bo = peers.joining("Ann", "Bo");
     TestPeer& elsewhere = peers.hosting("Cy");
-    const Call call{"all", {NullText{}, "", std::string(60'000, 'e'), INT_MIN, INT_MAX, 3, 3.0f, 0.1f, glm::vec3(0, -1, 1e-30f)}};
+    const Call call{
+        "all", {NullText{}, "", std::string(60'000, 'e'), INT_MIN, INT_MAX, 3, 3.0f, 0.1f, glm::vec3(0, -1, 1e-30f)}};
 
     bo.rooms.call("not finite", {NAN});
     bo.rooms.call("not finite", {glm::vec3(0, 0, INFINITY)});

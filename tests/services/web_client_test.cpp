@@ -31,13 +31,15 @@ TEST(WebClient, OutlastsAServerThatStallsOrTalksNonsense) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* plain = reinterpret_cast<sockaddr*>(&address);
-    ASSERT_TRUE(bind(listener, plain, size) == 0 && listen(listener, 4) == 0 && getsockname(listener, plain, &size) == 0);
+    ASSERT_TRUE(bind(listener, plain, size) == 0 && listen(listener, 4) == 0 &&
+                getsockname(listener, plain, &size) == 0);
     TestWebClient client(ServerAddresses{.leaderboard = fmt::format("127.0.0.1:{}", ntohs(address.sin_port))});
 
     for (const std::string opening : {"nonsense\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"}) {
         const auto request = client.web.get(WebService::leaderboard, "/");
         int connection = -1;
-        ASSERT_TRUE(waitUntil([&] { return client.web.poll(), (connection = accept(listener, nullptr, nullptr)) >= 0; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return client.web.poll(), (connection = accept(listener, nullptr, nullptr)) >= 0; }));
         for (int step = 0; step < 100; ++step) client.web.poll();
         EXPECT_FALSE(request.isDone());
 

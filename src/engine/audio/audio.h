@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/current.h"
 
@@ -32,9 +33,10 @@ public:
     explicit Audio(const std::string& folder, AudioMode mode = AudioMode::silent, const std::string& recording = {});
     ~Audio();
 
-    /// The clip of that bare name, which lives as long as the Audio; or null, and the name is reported as missing.
+    /// The clip that has or serves that bare name, which lives as long as the Audio.
+    /// Null if there is none, and the name is reported as missing.
     const SoundClip* find(std::string_view name) const;
-    bool has(std::string_view name) const { return clips.contains(name); }
+    bool has(std::string_view name) const { return lookUp(name) != nullptr; }
 
     /// Call once a step, also while the game is paused: it is what moves a recording on.
     void step();
@@ -45,7 +47,11 @@ public:
 private:
     friend class AudioSource;
 
+    const SoundClip* lookUp(std::string_view name) const;
+
     std::map<std::string, SoundClip, std::less<>> clips;
+    /// Shell-style patterns of names, each with the clip that serves them.
+    std::vector<std::pair<std::string, const SoundClip*>> aliases;
     std::unique_ptr<Mixer> mixer;
 };
 

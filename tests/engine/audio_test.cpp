@@ -9,6 +9,7 @@
 
 #include "engine/audio/check_sounds.h"
 #include "engine/audio/sound_files.h"
+#include "engine/base/missing.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ TEST_F(AudioTest, WithoutADeviceClipsAreStillFoundByBareNameOnly) {
     AudioSource source;
     for (const char* name : {"beep", "./beep", "beep.wav", ""}) source.playOneShot(audio->find(name));
     EXPECT_THAT(played, ElementsAre("beep"));
+    EXPECT_THAT(takeMissing(), testing::IsSupersetOf({"sound ./beep", "sound beep.wav"}));
     source.setVolume(-0.01f);
     EXPECT_EQ(source.volume(), 0);
     source.setVolume(1.01f);

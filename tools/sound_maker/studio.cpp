@@ -84,7 +84,7 @@ Command Studio::input(const Wave& wave) const {
 }
 
 void Studio::save(const Wave& wave, const std::filesystem::path& file, const std::string& options) const {
-    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     run(repeatableSox + input(wave) + split(options) + Command{file});
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Keeps the clock and fades the music.
+class CommonServices : public Component {
+public:
+    static constexpr int order = -3;
+
+    void start() override;
+    void tick() override;
+};
+
+namespace Common {
+
+/// None until it has started.
+CommonServices* GetInstance();
+
+/// The object id of the local player's ship.
+std::string getMyPlayerID();
+
+}  // namespace Common
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/stage/template_lists.h"
+
+namespace game {
+
+/// Holds the template lists, and scrolls the stage.
+class StageService : public Component {
+public:
+    static constexpr int order = -1;
+
+    void describe(Fields& fields) override;
+    void awake() override;
+    void start() override;
+    void tick() override;
+
+private:
+    TemplateList charList, petList, weaponList, fxList, spawnList;
+};
+
+namespace MapManager {
+
+/// The instance of the stage's template.
+inline Ref<Object> objMap;
+inline Vec3 defaultSpawnPos;
+
+StageService* GetInstance();
+
+/// Builds the stage of GameUI::mapID, with the camera at GameUI::checkPointID.
+void spawnMap();
+/// Tears the stage down.
+void removeRooms();
+
+/// Moves the camera point one tick along the camera path.
+void doScroll();
+/// Puts the camera where it stands when the camera point is at `point`.
+void placeCamera(Vec3 point);
+
+}  // namespace MapManager
+}  // namespace game

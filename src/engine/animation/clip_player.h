@@ -51,13 +51,11 @@ private:
     static constexpr int none = -1;
 
     int indexOf(std::string_view clip) const;
-    void bind();
 
     std::shared_ptr<const std::vector<Clip>> clips;
     std::vector<Playback> playbacks;
     int opening = none;
     int playing = none;
-    bool isBound = false;
 };
 
 void addAnimationComponents(Library& library);

@@ -24,6 +24,11 @@ inline Vec3 transformPoint(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * glm::vec4(point, 1));
 }
 
+/// -1 on the axes where v is negative, 1 on the others.
+inline Vec3 signOf(Vec3 v) {
+    return {v.x < 0 ? -1 : 1, v.y < 0 ? -1 : 1, v.z < 0 ? -1 : 1};
+}
+
 /// a / b axis by axis, with 0 wherever b is 0.
 Vec3 divideOrZero(Vec3 a, Vec3 b);
 

@@ -3,10 +3,6 @@
 namespace engine {
 namespace {
 
-Vec3 signOf(Vec3 v) {
-    return {v.x < 0 ? -1 : 1, v.y < 0 ? -1 : 1, v.z < 0 ? -1 : 1};
-}
-
 // Scripts feed rotations back into themselves for minutes on end; without this they would drift from unit length.
 Quat unit(Quat q) {
     const float square = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;

@@ -35,9 +35,9 @@ void wholeStep(benchmark::State& state) {
 wall: {components: {BoxCollider: {size: 2}}}
 shot: {layer: shot, components: {Rigidbody: {kinematic: true}, BoxCollider: {trigger: true}}}
 )");
-    for (const Vec3 position : layout.walls) instantiate(*loadTemplate("wall"), position);
+    for (const Vec3& position : layout.walls) instantiate(*loadTemplate("wall"), position);
     std::vector<Object*> shots;
-    for (const Vec3 position : layout.shots) shots.push_back(&instantiate(*loadTemplate("shot"), position));
+    for (const Vec3& position : layout.shots) shots.push_back(&instantiate(*loadTemplate("shot"), position));
     engine.step();
     engine.step();
 
@@ -63,8 +63,8 @@ void bulletAlone(benchmark::State& state) {
         object.setActivationState(isWall ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         world.addCollisionObject(&object, isWall ? 1 : 2, isWall ? 2 : 1);
     };
-    for (const Vec3 position : layout.shots) add(position, false);
-    for (const Vec3 position : layout.walls) add(position, true);
+    for (const Vec3& position : layout.shots) add(position, false);
+    for (const Vec3& position : layout.walls) add(position, true);
 
     for (int step = 0; state.KeepRunning(); ++step) {
         for (size_t i = 0; i < layout.shots.size(); ++i) {

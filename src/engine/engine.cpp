@@ -1,8 +1,13 @@
 #include "engine/engine.h"
 
+#include "engine/animation/clip_player.h"
+
 namespace engine {
 
-Engine::Engine(uint64_t seed) : scene(seed) {}
+Engine::Engine(uint64_t seed) : scene(seed) {
+    addPhysicsComponents(library);
+    addAnimationComponents(library);
+}
 
 // Components let go of the systems while those still exist.
 Engine::~Engine() {
@@ -13,7 +18,11 @@ void Engine::step() {
     scene.startPending();
 
     const bool timeRuns = scene.timeScale != 0;
-    if (timeRuns) scene.run(Phase::tick);
+    if (timeRuns) {
+        scene.run(Phase::tick);
+        physics.step();
+        scene.startPending();
+    }
 
     if (updateServices) updateServices();
     scene.startPending();

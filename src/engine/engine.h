@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/content/library.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
     std::function<void()> updateServices;
 
     Library library;
+    Physics physics;
     Scene scene;
 };
 

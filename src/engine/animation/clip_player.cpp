@@ -5,7 +5,6 @@
 #include "engine/animation/clip.h"
 #include "engine/base/missing.h"
 #include "engine/content/library.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -33,10 +32,7 @@ void visitMatches(Tree& tree, std::string_view path, const Visitor& visit) {
 
 void checkTrack(const Track& track, const Blueprint& blueprint) {
     bool isFound = false;
-    visitMatches(blueprint, track.path.text(), [&](const Blueprint& target) {
-        isFound = true;
-        if ((track.colour || track.opacity) && !target.get<Renderer>()) track.path.expected("an object that is drawn");
-    });
+    visitMatches(blueprint, track.path.text(), [&](const Blueprint&) { isFound = true; });
     if (!isFound) track.path.expected("the path of a child of " + blueprint.name);
 }
 
@@ -75,8 +71,9 @@ void ClipPlayer::awake() {
     for (Playback& playback : playbacks) {
         const std::vector<Track>& tracks = playback.clip->tracks;
         for (size_t i = 0; i < tracks.size(); ++i) {
-            visitMatches(object(), tracks[i].path.text(),
-                         [&](Object& target) { playback.targets.push_back({i, &target, target.localPose()}); });
+            visitMatches(object(), tracks[i].path.text(), [&](Object& target) {
+                playback.targets.push_back({i, &target, target.localPose()});
+            });
         }
     }
 }

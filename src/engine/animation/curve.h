@@ -37,7 +37,8 @@ public:
         const Key& last = *(next - 1);
         if constexpr (!std::is_same_v<T, bool>) {
             if (next != keys.end()) {
-                return last.value + (next->value - last.value) * eased(next->ease, (time - last.time) / (next->time - last.time));
+                return last.value +
+                       (next->value - last.value) * eased(next->ease, (time - last.time) / (next->time - last.time));
             }
         }
         return last.value;

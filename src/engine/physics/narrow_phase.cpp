@@ -28,7 +28,7 @@ public:
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
         const Vec3 along = fromBullet(direction) * basis;
         Vec3 farthest = hull.points.front();
-        for (const Vec3 point : hull.points) {
+        for (const Vec3& point : hull.points) {
             if (dot(point, along) > dot(farthest, along)) farthest = point;
         }
         if (isStretched) farthest += normalized(along) * hull.radius;

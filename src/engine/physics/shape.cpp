@@ -8,7 +8,7 @@ namespace {
 Hull extruded(std::initializer_list<Vec2> corners, float depth) {
     std::vector<Vec3> points;
     points.reserve(2 * corners.size());
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         points.emplace_back(corner, -depth / 2);
         points.emplace_back(corner, depth / 2);
     }
@@ -32,7 +32,7 @@ std::vector<std::pair<float, float>> edgesAcross(std::span<const Vec2> outline, 
 
 Hull::Hull(std::vector<Vec3> corners, float radius) : points(std::move(corners)), radius(radius) {
     bounds = Bounds::around(points.front(), Vec3(radius));
-    for (const Vec3 point : points) bounds = bounds.joined(Bounds::around(point, Vec3(radius)));
+    for (const Vec3& point : points) bounds = bounds.joined(Bounds::around(point, Vec3(radius)));
 }
 
 Shape Shape::box(Vec3 size) {
@@ -51,7 +51,7 @@ Shape Shape::capsule(Vec3 capCenter, float radius) {
 // Upright slices, cut at every corner: they suit ground and ceilings, and need no particular winding.
 Shape Shape::prism(std::span<const Vec2> outline, float depth) {
     std::vector<float> cuts;
-    for (const Vec2 corner : outline) cuts.push_back(corner.x);
+    for (const Vec2& corner : outline) cuts.push_back(corner.x);
     std::ranges::sort(cuts);
 
     Shape shape;
@@ -61,8 +61,8 @@ Shape Shape::prism(std::span<const Vec2> outline, float depth) {
         const auto edges = edgesAcross(outline, left, right);
         for (size_t j = 1; j < edges.size(); j += 2) {
             const auto &floor = edges[j - 1], &roof = edges[j];
-            shape.hulls.push_back(
-                extruded({{left, floor.first}, {right, floor.second}, {right, roof.second}, {left, roof.first}}, depth));
+            shape.hulls.push_back(extruded(
+                {{left, floor.first}, {right, floor.second}, {right, roof.second}, {left, roof.first}}, depth));
         }
     }
     return shape;

@@ -33,4 +33,9 @@ float getBossMaxHP();
 float getMidBossHP();
 float getMidBossMaxHP();
 
+/// For the start of a run: drops what is left of the last stage's bosses.
+void forgetOldBosses();
+/// For every tick of a run: the boss's voice, and then its bar and music, when their time has come.
+void announceBoss();
+
 }  // namespace game::GameUI

@@ -11,6 +11,8 @@ inline float aspectRatio = 0;
 /// The screen was wider than 2.1 to 1 when the game started.
 inline bool isIphoneX = false;
 
+void updateAspectRatio();
+
 /// A player's colour, by seat.
 inline constexpr auto colors = [] {
     const engine::Color seats[] = {

@@ -11,10 +11,10 @@ inline constexpr int maxLives = 9;
 /// Gains one level at most, which heals the ship and saves the profile.
 void addXPChar(int charID, float val);
 /// A character of this level needs more than this for the next.
-constexpr int getMaxCharXP(int lv) {
-    return lv * 7500;
+constexpr float getMaxCharXP(int lv) {
+    return static_cast<float>(lv) * 7500;
 }
-constexpr int getMaxXP(int lv) {
+constexpr float getMaxXP(int lv) {
     return getMaxCharXP(lv);
 }
 

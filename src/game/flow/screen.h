@@ -18,8 +18,10 @@ void discard(engine::Ref<engine::Object>& held);
 /// Discards what the handle holds and puts a copy of the template there, at the origin.
 void replace(engine::Ref<engine::Object>& held, engine::Template with);
 
-/// A descendant of objUI; none without a screen.
+/// A descendant of objUI or objOverlay that its template must have; none while there is no screen or popup.
 engine::Object* screenChild(std::string_view path);
+engine::Object* overlayChild(std::string_view path);
+
 /// Each does nothing to an object that is not there.
 void setShown(engine::Object* object, bool isShown);
 void setText(engine::Object* label, std::string_view text);

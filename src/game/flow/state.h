@@ -51,6 +51,9 @@ inline float targetOpacityWhite = 0;
 /// Starts a state from its tick 0, also the current one. It closes the pause menu and lets time run.
 void setState(int newState);
 
+/// Also lets time run.
+void closePauseMenu();
+
 /// The ship answers to its controls.
 inline bool isInStage() {
     return state == ST_GAME || state == ST_READY || state == ST_STAGECLEAR;

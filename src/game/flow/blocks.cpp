@@ -1,0 +1,66 @@
+#include "game/flow/blocks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/flow/state.h"
+
+namespace game::GameUI {
+namespace {
+
+/// What a block does when an earlier one has switched to its state in the same tick.
+enum AtTickZero { runs, waits };
+
+struct Block {
+    std::vector<int> states;
+    AtTickZero atTickZero;
+    void (*run)() = nullptr;
+    void (*expose)(Handlers&, UICanvases&) = nullptr;
+};
+
+const Block blocks[] = {
+    {{ST_END}, waits},
+    {{ST_RANKING}, runs},
+    {{ST_COUNTRY}, runs},
+    {{ST_TITLE}, waits},
+    {{ST_OPTIONS}, waits},
+    {{ST_STAGESELECT}, waits},
+    {{ST_FLYOUT}, runs},
+    {{ST_CHARSELECT}, waits},
+    {{ST_SHOP}, waits},
+    {{ST_HELP}, waits},
+    {{ST_MULTI}, waits},
+    {{ST_LOBBY}, runs},
+    {{ST_POPUP}, runs},
+    {{ST_GAMEOVER}, runs, doGameOver, exposeContinueDialog},
+    {{ST_STAGECLEAR}, runs, doStageClear},
+    {{ST_READY}, runs, doReady},
+    {{ST_GAME, ST_READY}, runs, doStageSetUp},
+    {{ST_GAME, ST_READY, ST_STAGECLEAR}, runs, doPauseControls, exposePauseMenu},
+    {{ST_GAME, ST_READY, ST_STAGECLEAR}, runs, doStageControls, exposeHud},
+    {{ST_GAME}, runs, doPlay},
+    {{ST_DISCONNECTLOBBY}, runs},
+    {{ST_LEAVEGAMEMULTI}, runs},
+    {{ST_DISCONNECT}, runs},
+};
+
+}  // namespace
+
+void runBlocks() {
+    for (const Block& block : blocks) {
+        if (!block.run || std::ranges::count(block.states, state) == 0) continue;
+        if (stateFrame == 0 && block.atTickZero == waits) return;
+        const bool isLaunching = state == ST_FLYOUT;
+        block.run();
+        // The hangar is still up, so the stage or the lobby starts with the next tick.
+        if (isLaunching) return;
+    }
+}
+
+void exposeScreens(Handlers& handlers, UICanvases& canvas) {
+    for (const Block& block : blocks) {
+        if (block.expose) block.expose(handlers, canvas);
+    }
+}
+
+}  // namespace game::GameUI

@@ -180,7 +180,9 @@ private:
     static bool isSound(const auto&) { return true; }
     static bool isSound(const Call& call) { return call.values.size() <= maxCallValues; }
     static bool isSound(const CreateRoom& room) { return room.maxPlayers >= 1 && room.maxPlayers <= maxRoomPlayers; }
-    static bool isSound(const RoomEntered& room) { return !room.players.empty(); }
+    static bool isSound(const RoomEntered& room) {
+        return !room.players.empty() && std::ssize(room.players) <= maxRoomPlayers;
+    }
     static bool isSound(const RoomPlayer& player) {
         return player.actorNumber >= 1 && player.actorNumber <= maxActorNumber;
     }

@@ -4,10 +4,14 @@
 #include <cctype>
 #include <charconv>
 
-#include "services/yaml_file.h"
+#include "engine/content/fields.h"
 
 namespace services {
 namespace {
+
+namespace fs = std::filesystem;
+using engine::Fields;
+using engine::Node;
 
 bool consistsOf(std::string_view text, std::string_view punctuation) {
     const auto isAllowed = [&](char c) {
@@ -29,93 +33,72 @@ bool isLink(std::string_view text) {
     return (text.starts_with("https://") || text.starts_with("http://")) && consistsOf(text, "-._~:/?#[]@!$&()*+,;=%");
 }
 
-class SettingsFile : public YamlFile {
-public:
-    using YamlFile::YamlFile;
+std::string addressIn(const Node* node) {
+    if (node && !isAddress(node->text())) node->expected("HOST:PORT");
+    return node ? node->text() : "";
+}
 
-    Settings read() const {
-        Settings settings;
-        readMap(root, {
-                          {"servers", [&](const auto& node) { settings.servers = readServers(node); }},
-                          {"links", [&](const auto& node) { readLinks(node, settings.links); }},
-                          {"ids", [&](const auto& node) { readIds(node, settings); }},
-                          {"snapshots", [&](const auto& node) { settings.snapshotFolder = pathAt(node); }},
-                      });
-        return settings;
-    }
+std::string linkIn(const Node* node) {
+    if (node && !isLink(node->text())) node->expected("an http:// or https:// link");
+    return node ? node->text() : "";
+}
 
-private:
-    using Reader = Readers::mapped_type;
+void readRooms(const Node& node, ServerAddresses& servers) {
+    if (node.isText()) return servers.rooms.fill(addressIn(&node));
+    Fields regions(node);
+    for (std::size_t i = 0; i < regionNames.size(); ++i) servers.rooms[i] = addressIn(regions.take(regionNames[i]));
+    regions.finish();
+}
 
-    Reader textInto(std::string& field) const {
-        return [&](const YAML::Node& node) { field = text(node); };
-    }
-
-    Reader checkedInto(std::string& field, bool (*isValid)(std::string_view), std::string_view expected) const {
-        return [&field, this, isValid, expected](const YAML::Node& node) {
-            field = text(node);
-            if (!isValid(field)) fail(node, expected);
-        };
-    }
-
-    Reader addressInto(std::string& field) const { return checkedInto(field, isAddress, "HOST:PORT"); }
-    Reader linkInto(std::string& field) const { return checkedInto(field, isLink, "an http:// or https:// link"); }
-
-    std::filesystem::path pathAt(const YAML::Node& node) const { return path.parent_path() / text(node); }
-
-    std::string certificateAt(const YAML::Node& node) const {
+ServerAddresses readServers(Fields fields, const fs::path& folder) {
+    ServerAddresses servers{.scores = addressIn(fields.take("scores")),
+                            .leaderboard = addressIn(fields.take("leaderboard")),
+                            .transfer = addressIn(fields.take("transfer"))};
+    readRooms(fields.valueOr("rooms", Node()), servers);
+    if (const Node* file = fields.take("certificate")) {
+        servers.certificate = folder / file->text();
         std::error_code ignored;
-        if (!std::filesystem::is_regular_file(pathAt(node), ignored)) fail(node, "the path of a certificate file");
-        return pathAt(node);
+        if (!fs::is_regular_file(servers.certificate, ignored)) file->expected("the path of a certificate file");
     }
+    fields("rankingKey", servers.rankingKey);
+    fields.finish();
+    return servers;
+}
 
-    void readRooms(const YAML::Node& node, ServerAddresses& servers) const {
-        Readers regions;
-        for (std::size_t i = 0; i < regionNames.size(); ++i) regions[regionNames[i]] = addressInto(servers.rooms[i]);
-        if (!node.IsScalar()) return readMap(node, regions);
-        for (const auto& [name, readAddress] : regions) readAddress(node);
-    }
+Settings::Links readLinks(Fields fields) {
+    Settings::Links links{.store = linkIn(fields.take("store")),
+                          .moreGames = linkIn(fields.take("moreGames")),
+                          .androidDownload = linkIn(fields.take("androidDownload")),
+                          .iosDownload = linkIn(fields.take("iosDownload")),
+                          .newVersion = linkIn(fields.take("newVersion"))};
+    fields.finish();
+    return links;
+}
 
-    ServerAddresses readServers(const YAML::Node& section) const {
-        ServerAddresses servers;
-        readMap(section, {
-                             {"scores", addressInto(servers.scores)},
-                             {"leaderboard", addressInto(servers.leaderboard)},
-                             {"transfer", addressInto(servers.transfer)},
-                             {"rooms", [&](const auto& node) { readRooms(node, servers); }},
-                             {"certificate", [&](const auto& node) { servers.certificate = certificateAt(node); }},
-                             {"rankingKey", textInto(servers.rankingKey)},
-                         });
-        return servers;
+void readIds(Fields fields, Settings& settings) {
+    fields("advertising", settings.advertisingID);
+    Fields achievements(fields.valueOr("achievements", Node()));
+    for (const auto& info : allAchievements()) {
+        if (const Node* id = achievements.take(info.id)) settings.achievementIDs[info.achievement] = id->text();
     }
-
-    void readLinks(const YAML::Node& section, Settings::Links& links) const {
-        readMap(section, {
-                             {"store", linkInto(links.store)},
-                             {"moreGames", linkInto(links.moreGames)},
-                             {"androidDownload", linkInto(links.androidDownload)},
-                             {"iosDownload", linkInto(links.iosDownload)},
-                             {"newVersion", linkInto(links.newVersion)},
-                         });
-    }
-
-    void readIds(const YAML::Node& section, Settings& settings) const {
-        Readers achievements;
-        for (const auto& info : allAchievements()) {
-            achievements[info.id] = [&](const auto& node) { settings.achievementIDs[info.achievement] = text(node); };
-        }
-        readMap(section, {
-                             {"advertising", textInto(settings.advertisingID)},
-                             {"achievements", [&](const auto& node) { readMap(node, achievements); }},
-                         });
-    }
-};
+    achievements.finish();
+    fields.finish();
+}
 
 }  // namespace
 
-Settings Settings::read(const std::filesystem::path& file) {
+Settings Settings::read(const fs::path& file) {
+    Settings settings;
     std::error_code ignored;
-    return std::filesystem::exists(file, ignored) ? SettingsFile(file).read() : Settings{};
+    if (!fs::exists(file, ignored)) return settings;
+    Fields fields(Node::parseFile(file));
+    if (const Node* section = fields.take("servers"))
+        settings.servers = readServers(Fields(*section), file.parent_path());
+    settings.links = readLinks(Fields(fields.valueOr("links", Node())));
+    readIds(Fields(fields.valueOr("ids", Node())), settings);
+    if (const Node* folder = fields.take("snapshots")) settings.snapshotFolder = file.parent_path() / folder->text();
+    fields.finish();
+    return settings;
 }
 
 }  // namespace services

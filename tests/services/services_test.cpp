@@ -40,13 +40,13 @@ ids: {advertising: "", achievements: {pets: zoo}}
 
 TEST_F(Install, ABrokenSettingsFileIsReportedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"links: {}\nserver: x", "settings.yaml:2: expected one of the keys ids, links, servers, snapshots"},
+        {"links: {}\nserver: x", "settings.yaml:2: expected one of the keys servers, links, ids, snapshots"},
         {"servers:\n  rooms:\n    eu: host:70000", ":3: expected HOST:PORT"},
         {"servers:\n  scores: host/path:80", ":2: expected HOST:PORT"},
         {"servers:\n  certificate: nowhere.pem", ":2: expected the path of a certificate"},
         {"links:\n  store: https://x');alert('", ":2: expected an http"},
-        {"links: [a]", ":1: expected keys with values"},
-        {"snapshots: [a]", ":1: expected a text"},
+        {"links: [a]", ":1: expected a map"},
+        {"snapshots: [a]", ":1: expected a single value"},
         {"links: {}\nids: {a", ":2: expected YAML"},
     };
     for (const auto& [text, message] : cases) {
@@ -134,7 +134,7 @@ TEST_F(Install, ATermThatLacksALanguageIsReported) {
     dir.write("text/shop.yaml", "Buy: {es: Comprar, de: Kaufen}\nSell: {es: Vender}");
     StoredSettings store(dir.path() / "profile.json");
     EXPECT_THAT([&] { Localisation(dir.path() / "text", store); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("shop.yaml:2: expected a text under de")));
+                ThrowsMessage<std::runtime_error>(HasSubstr("shop.yaml:2: expected the key \"de\"")));
 }
 
 TEST(Guid, IsRandomAndInItsUsualForm) {

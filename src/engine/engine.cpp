@@ -1,12 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/render/components.h"
 
 namespace engine {
 
 Engine::Engine(uint64_t seed) : scene(seed) {
     addPhysicsComponents(library);
     addAnimationComponents(library);
+    addRenderComponents(library);
 }
 
 // Components let go of the systems while those still exist.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/share_folder.h"
 #include "engine/content/blueprint_reader.h"
 #include "engine/content/files.h"
 
@@ -14,6 +15,8 @@ void Library::addFolder(const std::string& folder) {
     const std::filesystem::path root = std::filesystem::weakly_canonical(folder);
     layers.add(Node::parseFile(root / "layers.yaml"));
     for (const auto& path : filesBelow(root / "palette", ".yaml")) palette.add(Node::parseFile(path));
+    sprites.addFolder(root / "pictures");
+    sprites.addFolder(shareFolder() / "flags");
     for (const auto& path : filesBelow(root / "templates", ".yaml")) {
         std::ostringstream text;
         text << std::ifstream(path).rdbuf();

@@ -8,6 +8,7 @@
 #include "engine/content/layers.h"
 #include "engine/content/palette.h"
 #include "engine/content/template.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ namespace engine {
 /// a template brings in those that it names, so that nothing is read in the middle of play.
 class Library : public Current<Library> {
 public:
-    /// Takes in palette/, layers.yaml and templates/ of a content folder.
+    /// Takes in palette/, layers.yaml, pictures/ and templates/ of a content folder, and the flags.
     void addFolder(const std::string& folder);
     /// Takes in the templates of a text, as if from a file.
     void addTemplates(const std::string& yaml, const std::string& fileName = "templates.yaml");
@@ -38,6 +39,7 @@ public:
 
     Palette palette;
     Layers layers;
+    Sprites sprites;
 
 private:
     struct File {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Library;
+
+void addRenderComponents(Library& library);
+
+}  // namespace engine

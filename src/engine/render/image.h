@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite;
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Rows of pixels from the top, with the colours already multiplied by their opacity.
+struct Image {
+    Image() = default;
+    Image(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+
+    /// Takes over a surface of any format. None gives an empty image.
+    static Image from(SDL_Surface* surface);
+    /// The picture at about that many pixels across. An unreadable file gives an empty image.
+    static Image of(const Sprite& sprite, int width);
+
+    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Copies in another, which must fit, with its top left corner at (x, y).
+    void paste(const Image& other, int x, int y);
+    /// Throws if the file cannot be written.
+    void savePng(const std::string& path) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace engine

@@ -32,4 +32,7 @@ public:
     void describe(Fields& fields) override;
 };
 
+/// Reads a point of a rectangle by name, from `centre` to `topLeft`, as UiRect::anchor counts it.
+void describePoint(Fields& fields, std::string_view key, Vec2& point);
+
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct Sprite;
+class Sprite;
 
 /// Fills its object's rectangle with a picture, or with a plain colour. It takes no pointer.
 class Image : public Component {

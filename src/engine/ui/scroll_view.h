@@ -26,7 +26,7 @@ public:
 
 private:
     float overflow() const;
-    void reveal(const Object& row);
+    void revealSelection(float view);
 
     float offset = 0;
     Ref<Object> revealed;

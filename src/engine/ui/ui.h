@@ -51,6 +51,7 @@ private:
     };
 
     void press(const Pointer& pointer);
+    void finishTypingOutside(const PointerArea* area);
     void move(Press& press, Vec2 position);
     void release(Press& press);
     static void letGo(Press& press);

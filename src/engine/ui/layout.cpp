@@ -52,6 +52,10 @@ bool Extent::contains(Vec2 point) const {
     return point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y;
 }
 
+bool Extent::overlaps(const Extent& other) const {
+    return least.x < other.most.x && other.least.x < most.x && least.y < other.most.y && other.least.y < most.y;
+}
+
 Extent Placement::bounds() const {
     const Vec2 half = (glm::abs(right) * size.x + glm::abs(up) * size.y) / 2.0f;
     return {centre - half, centre + half};

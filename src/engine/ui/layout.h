@@ -14,6 +14,7 @@ struct Extent {
     Vec2 centre() const { return (least + most) / 2.0f; }
     Vec2 size() const { return most - least; }
     bool contains(Vec2 point) const;
+    bool overlaps(const Extent& other) const;
 };
 
 /// Where a UI object's rectangle lies on the canvas.

@@ -36,6 +36,7 @@ void Input::post(InputEvent event) {
 
 void Input::beginStep() {
     agePresses();
+    focus.hasChanged = false;
     edits.clear();
     changedFingers.clear();
     notches = 0;
@@ -152,8 +153,8 @@ bool Input::apply(const event::ScreenResized& resize) {
 }
 
 bool Input::apply(const event::FocusChanged& change) {
-    focused = change.hasFocus;
-    if (focused) return true;
+    if (!focus.set(change.hasFocus)) return false;
+    if (focus.isHeld) return true;
     // Whatever is let go in another window is never reported to this one.
     releaseKeysAndPads();
     mouseButtons = {};

@@ -56,7 +56,8 @@ public:
 
     /// In pixels; 1280 by 720 until a window says otherwise.
     Vec2 screenSize() const { return screen; }
-    bool hasFocus() const { return focused; }
+    bool hasFocus() const { return focus.isHeld; }
+    bool hasFocusChanged() const { return focus.hasChanged; }
 
     /// While a text field is typing, keys and pads give textEdits() and nothing else.
     void setTyping(bool value);
@@ -109,7 +110,7 @@ private:
     Vec2 screen{1280, 720};
     float notches = 0;
     bool padsEnabled = true;
-    bool focused = true;
+    Switch focus{.isHeld = true};
     bool typing = false;
 };
 

@@ -4,18 +4,15 @@
 #include <glm/common.hpp>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
 
-/// Beyond these shapes the picture has bars, and the UI keeps to the picture.
-constexpr float narrowest = 4.0f / 3;
-constexpr float widest = 2.2f;
-
 Placement wholeCanvas(const CanvasFit& fit) {
-    return {.size = fit.size, .clip = {-fit.size / 2.0f, fit.size / 2.0f}};
+    return {.size = fit.size, .clip = Rect::around(Vec2(0), fit.size)};
 }
 
 Placement placeIn(const Placement& parent, const Object& object) {
@@ -31,10 +28,7 @@ Placement placeIn(const Placement& parent, const Object& object) {
                      .up = carried(axis::up),
                      .size = rect ? glm::max(rect->size + rect->stretch * parent.size, Vec2(0)) : parent.size,
                      .clip = parent.clip};
-    if (rect && rect->clips) {
-        const Extent bounds = placed.bounds();
-        placed.clip = {glm::max(parent.clip.least, bounds.least), glm::min(parent.clip.most, bounds.most)};
-    }
+    if (rect && rect->clips) placed.clip = parent.clip.within(placed.bounds());
     return placed;
 }
 
@@ -48,23 +42,14 @@ void visitTree(Object& object, const Placement& parent, const std::function<void
 
 }  // namespace
 
-bool Extent::contains(Vec2 point) const {
-    return point.x >= least.x && point.x <= most.x && point.y >= least.y && point.y <= most.y;
-}
-
-bool Extent::overlaps(const Extent& other) const {
-    return least.x < other.most.x && other.least.x < most.x && least.y < other.most.y && other.least.y < most.y;
-}
-
-Extent Placement::bounds() const {
-    const Vec2 half = (glm::abs(right) * size.x + glm::abs(up) * size.y) / 2.0f;
-    return {centre - half, centre + half};
+Rect Placement::bounds() const {
+    return Rect::around(centre, glm::abs(right) * size.x + glm::abs(up) * size.y);
 }
 
 CanvasFit::CanvasFit(Vec2 screen)
     : screen(screen),
       scale(std::min(screen.x / referenceCanvas.x, screen.y / referenceCanvas.y)),
-      size(glm::min(screen / scale, Vec2(referenceCanvas.y * widest, referenceCanvas.x / narrowest))) {}
+      size(pictureArea(screen).size() / scale) {}
 
 CanvasFit::CanvasFit() : CanvasFit(Input::current().screenSize()) {}
 

@@ -2,19 +2,15 @@
 
 #include <functional>
 
+#include "engine/math/rect.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
-/// An upright rectangle.
-struct Extent {
-    Vec2 least{0};
-    Vec2 most{0};
-
     Vec2 centre() const { return (least + most) / 2.0f; }
     Vec2 size() const { return most - least; }
     bool contains(Vec2 point) const;
-    bool overlaps(const Extent& other) const;
+    bool overlaps(const Rect& other) const;
 };
 
 /// Where a UI object's rectangle lies on the canvas.
@@ -26,10 +22,10 @@ struct Placement {
     /// Before scaling.
     Vec2 size{0};
     /// It shows only within this.
-    Extent clip;
+    Rect clip;
 
     Vec2 toCanvas(Vec2 local) const { return centre + right * local.x + up * local.y; }
-    Extent bounds() const;
+    Rect bounds() const;
 };
 
 /// How the canvas lies on a screen: the reference canvas always shows whole, and grows to the shape of the window.

@@ -1,7 +1,6 @@
 #include "engine/ui/paint.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
@@ -22,9 +21,9 @@ struct Spot {
     Color tint;
 };
 
-Rect toArea(const Extent& extent, const CanvasFit& fit) {
-    const Vec2 topLeft = fit.toPixel({extent.least.x, -extent.most.y});
-    return {topLeft, extent.size() * fit.scale};
+/// The painter counts y downwards.
+Rect toArea(const Rect& onCanvas, const CanvasFit& fit) {
+    return Rect::around(fit.toPixel(onCanvas.centre() * Vec2(1, -1)), onCanvas.size() * fit.scale);
 }
 
 void paintImage(Painter& painter, const Image& image, Spot spot) {
@@ -34,13 +33,12 @@ void paintImage(Painter& painter, const Image& image, Spot spot) {
     const Sprite* sprite = image.shownSprite();
     Rect& area = spot.area;
     if (sprite && image.keepsAspect) {
-        const Vec2 ratio = area.size / sprite->size();
-        const Vec2 fitted = sprite->size() * std::min(ratio.x, ratio.y);
-        area = {area.corner + (area.size - fitted) / 2.0f, fitted};
+        const Vec2 ratio = area.size() / sprite->size();
+        area = Rect::around(area.centre(), sprite->size() * std::min(ratio.x, ratio.y));
     }
 
     const Vec2 share{std::min(image.fillAmount, 1.0f), 1};
-    const Rect filled{area.corner, area.size * share};
+    const Rect filled{area.min, area.min + area.size() * share};
     if (!sprite) {
         painter.fill(filled, color);
     } else if (image.slice > 0) {
@@ -58,12 +56,12 @@ void paintText(Painter& painter, const Text& text, const Spot& spot) {
                            .outlineWidth = text.outline * spot.scale,
                            .outlineColor = text.outlineColor.withAlpha(text.outlineColor.a * text.color.a),
                            .shadowOffset = {0, text.outline * spot.scale}};
-    const auto [style, lines] = fitText(words, wanted, spot.area.size, text.wraps);
+    const auto [style, lines] = fitText(words, wanted, spot.area.size(), text.wraps);
     const Vec2 lean = (Vec2(text.alignment.x, -text.alignment.y) + 1.0f) / 2.0f;
-    float top = spot.area.corner.y + (spot.area.size.y - lines.size() * lineHeight(style)) * lean.y;
+    float top = spot.area.min.y + (spot.area.size().y - lines.size() * lineHeight(style)) * lean.y;
     for (const std::string_view line : lines) {
-        const float spare = spot.area.size.x - textWidth(line, style) - 2 * style.outlineWidth;
-        painter.text(line, {spot.area.corner.x + style.outlineWidth + spare * lean.x, top}, style);
+        const float spare = spot.area.size().x - textWidth(line, style) - 2 * style.outlineWidth;
+        painter.text(line, {spot.area.min.x + style.outlineWidth + spare * lean.x, top}, style);
         top += lineHeight(style);
     }
 }
@@ -75,17 +73,17 @@ void paintUi(Painter& painter) {
     forEachShown(fit, [&](const Object& object, const Placement& placed) {
         const Image* image = object.get<Image>();
         const Text* text = object.get<Text>();
-        if ((!image && !text) || !placed.clip.overlaps(placed.bounds())) return;
+        if ((!image && !text)) return;
+        const Vec2 shown = placed.clip.within(placed.bounds()).size();
+        if (shown.x <= 0 || shown.y <= 0) return;
 
         const Vec2 scale{length(Vec3(placed.right, 0)), length(Vec3(placed.up, 0))};
-        const Vec2 half = placed.size * scale / 2.0f;
-        if (half.x <= 0 || half.y <= 0) return;
         const Selectable* control = object.getInParent<Selectable>();
-        const Spot spot{toArea({placed.centre - half, placed.centre + half}, fit),
+        const Spot spot{toArea(Rect::around(placed.centre, placed.size * scale), fit),
                         std::min(scale.x, scale.y) * fit.scale, control ? control->tint() : white};
 
         painter.pushClip(toArea(placed.clip, fit));
-        painter.setRotation(toDegrees(std::atan2(-placed.up.x, placed.up.y)), spot.area.corner + spot.area.size / 2.0f);
+        painter.setRotation(toDegrees(std::atan2(-placed.up.x, placed.up.y)), spot.area.centre());
         if (image && image->isEnabled()) paintImage(painter, *image, spot);
         if (text && text->isEnabled()) paintText(painter, *text, spot);
         painter.setRotation(0);

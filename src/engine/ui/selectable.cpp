@@ -18,7 +18,7 @@ constexpr float unreachable = std::numeric_limits<float>::infinity();
 
 struct Candidate {
     Selectable* control;
-    Extent bounds;
+    Rect bounds;
 };
 
 std::vector<Candidate> reachableControls() {
@@ -26,7 +26,7 @@ std::vector<Candidate> reachableControls() {
     forEachShown({}, [&](Object& object, const Placement& placed) {
         PointerArea* area = object.get<PointerArea>();
         if (!area || !area->isEnabled()) return;
-        const Extent bounds = placed.bounds();
+        const Rect bounds = placed.bounds();
         if (auto* control = dynamic_cast<Selectable*>(area)) {
             if (control->interactable && !object.isDoomed()) controls.push_back({control, bounds});
         } else {
@@ -37,7 +37,7 @@ std::vector<Candidate> reachableControls() {
 }
 
 /// What lies in line is nearer than what lies off to the side.
-float travel(const Extent& from, const Extent& to, Direction direction) {
+float travel(const Rect& from, const Rect& to, Direction direction) {
     const int along = direction == Direction::left || direction == Direction::right ? 0 : 1;
     const int across = 1 - along;
     const float sign = direction == Direction::up || direction == Direction::right ? 1 : -1;
@@ -55,7 +55,7 @@ void Selectable::select() {
 }
 
 Selectable* Selectable::findNeighbour(Direction direction) const {
-    const Extent own = placementOf(object()).bounds();
+    const Rect own = placementOf(object()).bounds();
     Selectable* nearest = nullptr;
     float shortest = unreachable;
     for (const auto& [control, bounds] : reachableControls()) {

@@ -90,6 +90,7 @@ void Input::releaseKeysAndPads() {
 }
 
 bool Input::apply(const event::KeyChanged& change) {
+    if (change.isDown) device = Device::keys;
     if (!typing) return keys[static_cast<int>(change.key)].set(change.isDown);
     if (!change.isDown) return true;
     if (change.key == Key::backspace) edits.push_back({TextEdit::Kind::erase});
@@ -110,6 +111,7 @@ bool Input::apply(const event::MouseMoved& move) {
 }
 
 bool Input::apply(const event::MouseButtonChanged& change) {
+    if (change.isDown) device = Device::mouse;
     const bool isApplied = mouseButtons[static_cast<int>(change.button)].set(change.isDown);
     allPointers.front().isHeld = isHeld(MouseButton::left);
     return isApplied;
@@ -121,6 +123,7 @@ bool Input::apply(const event::WheelTurned& turn) {
 }
 
 bool Input::apply(const event::Touched& touch) {
+    device = Device::touch;
     if (std::ranges::count(changedFingers, touch.finger) > 0) return false;
     auto finger = std::ranges::find(allPointers, touch.finger, &Pointer::id);
     if (finger == allPointers.end()) finger = allPointers.insert(finger, {.id = touch.finger});
@@ -130,6 +133,7 @@ bool Input::apply(const event::Touched& touch) {
 }
 
 bool Input::apply(const event::PadConnected& pad) {
+    device = Device::pad;
     if (std::ranges::count(pads, pad.device, &Pad::device) == 0) pads.push_back({pad.device, pad.name});
     return true;
 }
@@ -142,6 +146,7 @@ bool Input::apply(const event::PadDisconnected& pad) {
 bool Input::apply(const event::PadChanged& change) {
     const auto pad = std::ranges::find(pads, change.device, &Pad::device);
     if (pad == pads.end()) return true;
+    if (change.isDown) device = Device::pad;
     if (!typing) return pad->actions[static_cast<int>(change.action)].set(change.isDown);
     if (change.isDown) edits.push_back(editFor(change.action));
     return true;

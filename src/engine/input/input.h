@@ -19,6 +19,8 @@ struct Pointer {
     bool isHeld = false;
 };
 
+enum class Device { keys, mouse, touch, pad };
+
 /// What a key or a pad does to the text that is being typed.
 struct TextEdit {
     enum class Kind { insert, erase, nextLetter, previousLetter, finish };
@@ -53,6 +55,9 @@ public:
     bool arePadsReady() const { return padsEnabled; }
     /// They start enabled. Pads are listed either way.
     void setPadsEnabled(bool value) { padsEnabled = value; }
+
+    /// The one that was pressed or plugged in last.
+    Device lastDevice() const { return device; }
 
     /// In pixels; 1280 by 720 until a window says otherwise.
     Vec2 screenSize() const { return screen; }
@@ -108,6 +113,7 @@ private:
     std::vector<Pad> pads;
     std::vector<TextEdit> edits;
     Vec2 screen{1280, 720};
+    Device device = Device::keys;
     float notches = 0;
     bool padsEnabled = true;
     Switch focus{.isHeld = true};

@@ -5,6 +5,7 @@
 #include "engine/content/library.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/device_hint.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
@@ -143,6 +144,7 @@ void addUiComponents(Library& library) {
     library.addComponent<Button>("Button");
     library.addComponent<InputField>("InputField");
     library.addComponent<ScrollView>("ScrollView");
+    library.addComponent<DeviceHint>("DeviceHint");
 }
 
 }  // namespace engine

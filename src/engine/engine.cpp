@@ -6,6 +6,7 @@
 namespace engine {
 
 Engine::Engine(uint64_t seed) : scene(seed) {
+    addUiComponents(library);
     addPhysicsComponents(library);
     addAnimationComponents(library);
     addRenderComponents(library);
@@ -17,7 +18,9 @@ Engine::~Engine() {
 }
 
 void Engine::step() {
+    input.beginStep();
     scene.startPending();
+    if (input.hasFocusChanged()) scene.announceApplicationPause(!input.hasFocus());
 
     const bool timeRuns = scene.timeScale != 0;
     if (timeRuns) {
@@ -28,6 +31,8 @@ void Engine::step() {
 
     if (updateServices) updateServices();
     scene.startPending();
+    ui.update();
+    scene.startPending();
 
     scene.run(Phase::frame);
     scene.resumeRoutines();
@@ -35,6 +40,7 @@ void Engine::step() {
     scene.run(Phase::afterFrame);
 
     scene.run(Phase::gui);
+    input.agePresses();
     scene.run(Phase::gui);
     scene.finishStep();
 }

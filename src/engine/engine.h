@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/content/library.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ public:
     std::function<void()> updateServices;
 
     Library library;
+    Input input;
+    Ui ui;
     Physics physics;
     Scene scene;
 };

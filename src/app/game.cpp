@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "engine/base/share_folder.h"
+#include "game/components.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path contentFolder() {
+    return engine::shareFolder() / "content";
+}
+
+}  // namespace
+
+Game::Game(const Options& options)
+    : audio(engine::shareFolder() / "sounds", options.audio, options.recording),
+      services({options.folders, contentFolder(), options.useLocalServer, options.line}),
+      engine(options.seed) {
+    engine.updateServices = [this] { services.update(); };
+    engine.ui.localise = services::localise;
+    game::addComponents(engine.library);
+    engine.library.addFolder(contentFolder());
+
+    const engine::Template scene = engine.library.find("game");
+    if (!scene) throw engine::ContentError(contentFolder().string() + ": expected a template named \"game\"");
+    engine::instantiate(*scene);
+}
+
+void Game::step() {
+    engine.step();
+    audio.step();
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+#include "app/game.h"
+#include "engine/base/log.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+
+namespace app {
+namespace {
+
+void play(const services::Folders& folders) {
+    engine::setLogSink([](std::string_view line) {
+        fmt::print("{}\n", line);
+        std::fflush(stdout);
+    });
+    engine::Window window("Scrapwing");
+    Game game({.folders = folders,
+               .audio = engine::AudioMode::device,
+               .seed = std::random_device()(),
+               .useLocalServer = true});
+    engine::Graphics graphics;
+    engine::runMainLoop(window, graphics, [&] {
+        game.step();
+        return !game.isQuitting();
+    });
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+    CLI::App command("Scrapwing, a side-scrolling shoot-'em-up");
+    std::string data;
+    command.add_option("--data", data, "Keep the settings and the profile in this folder")->type_name("DIR");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        app::play(data.empty() ? services::Folders::ofUser() : services::Folders::allIn(data));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "scrapwing: {}\n", error.what());
+        return 1;
+    }
+}

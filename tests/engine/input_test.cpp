@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
-#include "engine/platform/main_loop.h"
+#include "engine/platform/step_clock.h"
 
 namespace engine {
 namespace {

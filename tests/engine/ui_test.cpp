@@ -41,7 +41,7 @@ screen:
       children:
         rows:
           children:
-            - {name: row$i, base: key, with: {id: $i}, repeat: 10}
+            - {name: row$i, base: key, with: {id: $i}, repeat: {count: 10}}
     popup:
       active: false
       components: {Canvas: {order: 1}, PointerArea: {}}
@@ -140,9 +140,8 @@ TEST_F(UiTest, OneFingerDragsWhileAnotherHoldsAButton) {
 }
 
 TEST_F(UiTest, AnchorsKeepToTheEdgesOfThePicture) {
-    const std::pair<Vec2, Vec2> cases[] = {{{2560, 1440}, {2440, 1360}},
-                                           {{1280, 960}, {1220, 920}},
-                                           {{3000, 720}, {1500 + 792 - 60, 680}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{2560, 1440}, {2440, 1360}}, {{1280, 960}, {1220, 920}}, {{3000, 720}, {1500 + 792 - 60, 680}}};
     for (const auto& [size, corner] : cases) {
         post(event::ScreenResized{size});
         EXPECT_EQ(engine.ui.areaAt(corner), screen->get<Button>("corner")) << size.x;

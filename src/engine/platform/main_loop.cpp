@@ -1,10 +1,10 @@
 #include "engine/platform/main_loop.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/platform/step_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -16,16 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr double longestCatchUp = 0.25;
-
 }  // namespace
-
-int StepClock::advance(double seconds) {
-    owed += std::min(seconds, longestCatchUp) * stepsPerSecond;
-    const int due = static_cast<int>(owed);
-    owed -= due;
-    return due;
-}
 
 void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>& step) {
     StepClock clock;

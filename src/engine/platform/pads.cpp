@@ -8,14 +8,10 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SDL_GameControllerButton, PadAction> buttonTable[] = {
-    {SDL_CONTROLLER_BUTTON_A, PadAction::btnA},
-    {SDL_CONTROLLER_BUTTON_B, PadAction::btnB},
-    {SDL_CONTROLLER_BUTTON_X, PadAction::btnX},
-    {SDL_CONTROLLER_BUTTON_Y, PadAction::btnY},
-    {SDL_CONTROLLER_BUTTON_START, PadAction::pause},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadAction::up},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadAction::down},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadAction::left},
+    {SDL_CONTROLLER_BUTTON_A, PadAction::btnA},           {SDL_CONTROLLER_BUTTON_B, PadAction::btnB},
+    {SDL_CONTROLLER_BUTTON_X, PadAction::btnX},           {SDL_CONTROLLER_BUTTON_Y, PadAction::btnY},
+    {SDL_CONTROLLER_BUTTON_START, PadAction::pause},      {SDL_CONTROLLER_BUTTON_DPAD_UP, PadAction::up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadAction::down},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadAction::left},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::right},
 };
 

@@ -139,8 +139,10 @@ void Window::translate(const SDL_Event& event, Input& input) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const bool isDown = event.button.state == SDL_PRESSED;
-            if (event.button.button == SDL_BUTTON_LEFT) input.post(event::MouseButtonChanged{MouseButton::left, isDown});
-            if (event.button.button == SDL_BUTTON_RIGHT) input.post(event::MouseButtonChanged{MouseButton::right, isDown});
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.post(event::MouseButtonChanged{MouseButton::left, isDown});
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                input.post(event::MouseButtonChanged{MouseButton::right, isDown});
             break;
         }
         case SDL_FINGERDOWN:

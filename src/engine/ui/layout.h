@@ -7,12 +7,6 @@
 
 namespace engine {
 
-    Vec2 centre() const { return (least + most) / 2.0f; }
-    Vec2 size() const { return most - least; }
-    bool contains(Vec2 point) const;
-    bool overlaps(const Rect& other) const;
-};
-
 /// Where a UI object's rectangle lies on the canvas.
 struct Placement {
     Vec2 centre{0};

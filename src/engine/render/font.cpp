@@ -47,7 +47,7 @@ Font::Glyph Font::render(char32_t letter, int size, int outline) {
     TTF_GlyphMetrics32(drawing, letter, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 offset(std::min(left, 0) - outline, -std::max(top, TTF_FontAscent(drawing)) - outline);
     TTF_SetFontOutline(drawing, outline);
-    return {Image::from(TTF_RenderGlyph32_Blended(drawing, letter, {255, 255, 255, 255})), offset};
+    return {Bitmap::from(TTF_RenderGlyph32_Blended(drawing, letter, {255, 255, 255, 255})), offset};
 }
 
 char32_t takeLetter(std::string_view& text) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 struct _TTF_Font;
 
@@ -13,7 +13,7 @@ namespace engine {
 class Font {
 public:
     struct Glyph {
-        Image image;
+        Bitmap image;
         /// From the pen on the baseline to the image's top left corner, in pixels, y down.
         Vec2 offset{0};
     };

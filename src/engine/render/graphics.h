@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ public:
     /// Waits until the picture is complete.
     void finish();
     /// What was last drawn. Call it before the window's buffers are swapped.
-    Image capture() const;
+    Bitmap capture() const;
     void savePng(const std::string& path) const { capture().savePng(path); }
 
     struct Load {

@@ -19,20 +19,20 @@ struct Pixel {
 };
 
 /// Rows of pixels from the top, with the colours already multiplied by their opacity.
-struct Image {
-    Image() = default;
-    Image(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
-    /// Takes over a surface of any format. None gives an empty image.
-    static Image from(SDL_Surface* surface);
-    /// The picture at about that many pixels across. An unreadable file gives an empty image.
-    static Image of(const Sprite& sprite, int width);
+    /// Takes over a surface of any format. None gives an empty bitmap.
+    static Bitmap from(SDL_Surface* surface);
+    /// The picture at about that many pixels across. An unreadable file gives an empty bitmap.
+    static Bitmap of(const Sprite& sprite, int width);
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     /// Copies in another, which must fit, with its top left corner at (x, y).
-    void paste(const Image& other, int x, int y);
+    void paste(const Bitmap& other, int x, int y);
     /// Throws if the file cannot be written.
     void savePng(const std::string& path) const;
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
 
@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 /// Each new pixel is the mean of those that it covers.
-Image shrunk(const Image& from, int width) {
-    Image to(width, std::max(1, from.height * width / from.width));
+Bitmap shrunk(const Bitmap& from, int width) {
+    Bitmap to(width, std::max(1, from.height * width / from.width));
     for (int y = 0; y < to.height; ++y) {
         for (int x = 0; x < to.width; ++x) {
             int r = 0, g = 0, b = 0, a = 0, count = 0;
@@ -31,11 +31,11 @@ Image shrunk(const Image& from, int width) {
 
 }  // namespace
 
-Image Image::from(SDL_Surface* surface) {
+Bitmap Bitmap::from(SDL_Surface* surface) {
     SDL_Surface* bytes = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(surface);
     if (!bytes) return {};
-    Image image(bytes->w, bytes->h);
+    Bitmap image(bytes->w, bytes->h);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(bytes->pixels) + y * bytes->pitch);
         std::transform(row, row + image.width, &image.at(0, y), [](Pixel pixel) {
@@ -47,25 +47,25 @@ Image Image::from(SDL_Surface* surface) {
     return image;
 }
 
-Image Image::of(const Sprite& sprite, int width) {
+Bitmap Bitmap::of(const Sprite& sprite, int width) {
     if (!sprite.isVector()) {
-        const Image whole = from(IMG_Load(sprite.path().c_str()));
+        const Bitmap whole = from(IMG_Load(sprite.path().c_str()));
         return whole.width > width ? shrunk(whole, width) : whole;
     }
     SDL_RWops* file = SDL_RWFromFile(sprite.path().c_str(), "rb");
     if (!file) return {};
-    Image image = from(IMG_LoadSizedSVG_RW(file, width, 0));
+    Bitmap image = from(IMG_LoadSizedSVG_RW(file, width, 0));
     SDL_RWclose(file);
     return image;
 }
 
-void Image::paste(const Image& other, int x, int y) {
+void Bitmap::paste(const Bitmap& other, int x, int y) {
     for (int row = 0; row < other.height; ++row) {
         std::copy_n(other.pixels.begin() + row * other.width, other.width, &at(x, y + row));
     }
 }
 
-void Image::savePng(const std::string& path) const {
+void Bitmap::savePng(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;

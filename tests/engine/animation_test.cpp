@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/missing.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/handlers.h"
 
 namespace engine {
@@ -41,7 +42,8 @@ bird:
     egg: {active: false}
 puff:
   components:
-    Animator: {clips: {puff: {tracks: {.: {grow: {0: 1, 1: 3}}}}}}
+    SpriteRenderer: {}
+    Animator: {clips: {puff: {tracks: {.: {grow: {0: 1, 1: 3}, opacity: {0: 1, 1: 0}}}}}}
 lostpath: {components: {Animation: {clips: {a: {tracks: {tail: {scale: {1: 2}}}}}}}}
 lostevent: {components: {Animation: {clips: {a: {length: 1, events: {end: ring}}}}}}
 )";
@@ -106,6 +108,7 @@ TEST_F(AnimationTest, AnAnimatorStartsItsStateAfresh) {
         EXPECT_NEAR(puff.localScale().x, 1, 1e-3f);
         step(30);
         EXPECT_NEAR(puff.localScale().x, 2, 1e-3f);
+        EXPECT_NEAR(puff.get<Renderer>()->color.a, 0.5f, 1e-3f);
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(PhysicsTest, WhatAReportSwitchesOffTakesNoFurtherPart) {
     place("mine");
     place("walker", {0.5f, 0, 0}).setName("older");
     place("walker", {-0.5f, 0, 0}).setName("younger");
-    EXPECT_THAT(step(), ElementsAre("mine meets older"));
+    EXPECT_THAT(step(), ElementsAre("older meets mine", "mine meets older"));
 }
 
 TEST_F(PhysicsTest, AFastShotMeetsWhatItCrossesNearestFirst) {

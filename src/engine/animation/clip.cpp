@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/render/renderer.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,8 @@ Track readTrack(const Node& path, const Node& stated, Ease clipEase, float& leng
     readCurve("turn", track.turn);
     readCurve("grow", track.grow);
     readCurve("active", track.active);
+    readCurve("colour", track.colour);
+    readCurve("opacity", track.opacity);
     fields.finish();
     return track;
 }
@@ -77,6 +81,10 @@ void Track::apply(float time, Object& object, const Pose& rest) const {
     if (move) object.setLocalPosition(rest.position + rest.rotation * (move.at(time) * signOf(rest.scale)));
     if (turn) object.setLocalRotation(rest.rotation * mirrored(fromEuler(turn.at(time)), rest.scale));
     if (grow) object.setLocalScale(rest.scale * grow.at(time));
+    if (Renderer* renderer = colour || opacity ? object.get<Renderer>() : nullptr) {
+        if (colour) renderer->color = colour.at(time);
+        if (opacity) renderer->color.a = opacity.at(time);
+    }
     if (active) object.setActive(active.at(time));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/clip.h"
 #include "engine/base/missing.h"
 #include "engine/content/library.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ void visitMatches(Tree& tree, std::string_view path, const Visitor& visit) {
 
 void checkTrack(const Track& track, const Blueprint& blueprint) {
     bool isFound = false;
-    visitMatches(blueprint, track.path.text(), [&](const Blueprint&) { isFound = true; });
+    visitMatches(blueprint, track.path.text(), [&](const Blueprint& target) {
+        isFound = true;
+        if ((track.colour || track.opacity) && !target.get<Renderer>()) track.path.expected("an object that is drawn");
+    });
     if (!isFound) track.path.expected("the path of a child of " + blueprint.name);
 }
 

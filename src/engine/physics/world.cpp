@@ -183,7 +183,8 @@ void PhysicsWorld::findContacts() {
     for (Proxy* proxy : moved) measureFlight(*proxy);
     for (auto [first, second] : broadPhase.findPairs()) {
         if (first->body == second->body) continue;
-        if (first->id > second->id) std::swap(first, second);
+        // By layer before age, so that how a hit turns out does not depend on how long a shot has been in the pool.
+        if (std::pair(second->layerBit, first->id) > std::pair(first->layerBit, second->id)) std::swap(first, second);
         examine(*first, *second);
     }
     for (Proxy* proxy : moved) {

@@ -44,6 +44,10 @@ const SoundClip* Audio::lookUp(std::string_view name) const {
     return nullptr;
 }
 
+void Audio::release(const SoundClip* clip) {
+    if (mixer) mixer->release(clip);
+}
+
 void Audio::step() {
     if (mixer) mixer->step();
 }

@@ -38,6 +38,9 @@ public:
     const SoundClip* find(std::string_view name) const;
     bool has(std::string_view name) const { return lookUp(name) != nullptr; }
 
+    /// Frees the samples of an effect that is not sounding. They are read again when it next plays.
+    void release(const SoundClip* clip);
+
     /// Call once a step, also while the game is paused: it is what moves a recording on.
     void step();
 

@@ -58,6 +58,15 @@ void Mixer::setVolume(int source, float volume) {
     });
 }
 
+void Mixer::release(const SoundClip* clip) {
+    order([this, clip] {
+        const auto held = effects.find(clip);
+        if (held == effects.end()) return;
+        const auto playsIt = [&](const Voice& voice) { return voice.samples == &held->second; };
+        if (std::ranges::none_of(voices, playsIt)) effects.erase(held);
+    });
+}
+
 void Mixer::step() {
     if (!inStep) return;
     stepBegun.release();

@@ -30,6 +30,7 @@ public:
     void play(int source, const SoundClip& clip, float volume, bool loop);
     void stop(int source);
     void setVolume(int source, float volume);
+    void release(const SoundClip* clip);
     /// When recording, returns once another step's worth has been mixed.
     void step();
 

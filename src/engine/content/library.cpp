@@ -63,12 +63,12 @@ Template Library::find(std::string_view name) {
     const auto found = entries.find(name);
     if (found == entries.end()) return nullptr;
     Entry& entry = found->second;
-    if (entry.blueprint) return entry.blueprint.get();
+    if (entry.blueprint) return entry.blueprint;
 
     // In place before it is read, because templates may name one another in a ring.
-    entry.blueprint = std::make_unique<Blueprint>();
+    entry.blueprint = &blueprints.emplace_back();
     *entry.blueprint = readBlueprint(found->first, parse(name, entry));
-    return entry.blueprint.get();
+    return entry.blueprint;
 }
 
 const Node& Library::definition(const Node& name) {

@@ -50,13 +50,14 @@ private:
         File* file;
         int line;
         bool isUsed = false;
-        std::unique_ptr<Blueprint> blueprint;
+        Blueprint* blueprint = nullptr;
     };
 
     void index(File& file, std::string_view yaml);
     const Node& parse(std::string_view name, Entry& entry);
 
     std::deque<File> files;
+    std::deque<Blueprint> blueprints;
     std::map<std::string, Entry, std::less<>> entries;
     StringMap<const ComponentType*> componentTypes;
 };

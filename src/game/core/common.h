@@ -23,6 +23,11 @@ CommonServices* GetInstance();
 
 /// The object id of the local player's ship.
 std::string getMyPlayerID();
+/// The object id of the ship of the room's player with that number.
+std::string playerID(int actorNumber);
+
+/// True on exactly one peer of a room, and never in single play.
+bool isMasterClient();
 
 }  // namespace Common
 }  // namespace game

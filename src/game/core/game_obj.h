@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
-#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/prelude.h"
 

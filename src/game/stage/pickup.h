@@ -24,12 +24,15 @@ public:
     float suckRange = 6;
 
 private:
+    void discard();
     void registerPlaced();
     void burst();
     bool awaitReviver();
     void flyAsBossCoin();
     void drift();
     void followMagnet();
+
+    bool isGone = false;
 };
 
 /// Takes a dead ship out of play and, if it is the local player's, puts a new one at the camera point.

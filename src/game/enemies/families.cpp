@@ -1,0 +1,58 @@
+#include <array>
+
+#include "game/enemies/script.h"
+#include "game/enemies/script_order.h"
+
+namespace game {
+
+// Each is defined in the file of its name.
+Scripts crushinatorScripts();
+Scripts flyerScripts();
+Scripts groundTroopScripts();
+Scripts turretScripts();
+
+namespace {
+
+constexpr Scripts (*families[])() = {
+    crushinatorScripts,
+    flyerScripts,
+    groundTroopScripts,
+    turretScripts,
+};
+
+struct Turn {
+    Tick (*run)(Enemy&) = nullptr;
+    int number = 0;
+};
+
+constexpr int firstState = Enemy::ENEMYPLANE1;
+constexpr int stateCount = 2000;
+
+std::array<Turn, stateCount> turnsByState() {
+    std::array<Turn, stateCount> turns{};
+    int number = 0;
+    for (const auto& states : ScriptOrder::turns) {
+        ++number;
+        for (const int state : states) {
+            if (state != 0) turns[state - firstState].number = number;
+        }
+    }
+    for (const auto family : families) {
+        for (const Script& script : family()) turns[script.state - firstState].run = script.run;
+    }
+    return turns;
+}
+
+}  // namespace
+
+void runScripts(Enemy& enemy) {
+    static const auto turns = turnsByState();
+    int lastTurn = -1;
+    while (isBetween(enemy.state, firstState, firstState + stateCount - 1)) {
+        const Turn& turn = turns[enemy.state - firstState];
+        if (!turn.run || turn.number <= lastTurn || turn.run(enemy) == Tick::end) return;
+        lastTurn = turn.number;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/core/clock.h"
+#include "game/core/random.h"
+#include "game/enemies/script.h"
+#include "game/flow/bosses.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
+#include "game/stage/play_field.h"
+#include "game/weapons/weapon.h"
+
+namespace game {
+namespace {
+
+using MapManager::targetCamPos;
+
+void launch(Enemy& flyer, float speed) {
+    flyer.vel = flyer.object().forward() * speed;
+    rollShootFrame(flyer);
+}
+
+void moveInPlayPlane(Enemy& flyer) {
+    flyer.pos += flyer.vel + MapManager::scrollVel;
+    flyer.pos.z = targetCamPos.z;
+    flyer.place();
+}
+
+void climbTowardTarget(Enemy& flyer, float push) {
+    if (flyer.targetObj) flyer.vel.y += signOf(flyer.targetObj->pos.y - flyer.pos.y) * push;
+}
+
+void launchPlane(Enemy& plane) {
+    launch(plane, plane.walkSpeed * MapManager::camScale);
+    // One that comes from behind gives the player longer to notice it.
+    plane.shootFrame += plane.spawnPosScreen.x < 0 ? 18 : 8;
+}
+
+void diveAtTarget(Enemy& plane) {
+    const int turnsFrom = !GameUI::bossList.empty() ? 30 : GameUI::mapID == 1 ? 50 : 70;
+    if (plane.targetObj && isBetween(plane.stateFrame, turnsFrom + 1, turnsFrom + 59)) {
+        plane.targetAngle = headingToTarget(plane);
+        plane.angle = Common::turnTo(plane.angle, plane.targetAngle, 0.04f);
+        plane.object().lookAt(plane.pos + directionOf(plane.angle));
+    }
+    if (isBetween(plane.stateFrame, 41, 79)) plane.walkSpeed *= 0.984f;
+    if (isBetween(plane.stateFrame, 81, 119)) plane.walkSpeed *= 1.02f;
+
+    plane.vel = plane.object().forward() * plane.walkSpeed;
+    if (plane.pos.x < targetCamPos.x - 10) plane.vel.x += 0.2f;
+    const bool isLevel = std::abs(plane.vel.x) > std::abs(plane.vel.y);
+    if (isLevel && isBetween(plane.stateFrame, 21, 59)) climbTowardTarget(plane, 0.1f);
+}
+
+Tick flyPlane(Enemy& plane) {
+    if (plane.stateFrame == 1) launchPlane(plane);
+    moveWithScroll(plane);
+    diveAtTarget(plane);
+    if (plane.isAIShoot(120, 200, GameUI::aiShootPercent)) fireAimed(plane, Weapon::weaponBullet);
+    return removeOffScreen(plane, {.fromTick = 181, .x = 5, .y = 5});
+}
+
+Tick flyLightPlane(Enemy& plane) {
+    if (plane.stateFrame == 1) launch(plane, plane.walkSpeed);
+    moveInPlayPlane(plane);
+    if (isBetween(plane.stateFrame, 31, 54)) climbTowardTarget(plane, 0.02f);
+    plane.vel.y *= 0.97f;
+    if (plane.isAIShoot(120, 200, GameUI::aiShootPercent)) fireAimed(plane, Weapon::weaponBullet);
+    return removeOffScreen(plane, {.fromTick = 181, .x = 5, .y = 5});
+}
+
+/// It errs to one side of the target and then to the other, so it weaves.
+void aimChopper(Enemy& chopper) {
+    const float error = Common::Rnd(1.0f);
+    chopper.angle = headingToTarget(chopper) + (chopper.stateFrame % 180 < 90 ? error : -error);
+    chopper.vel.x = std::sin(chopper.angle) * chopper.walkSpeed;
+    chopper.vel.y = std::cos(chopper.angle) * chopper.walkSpeed;
+    if (chopper.pos.x < targetCamPos.x - MapManager::camRangeX + 10) chopper.vel.x += 0.1f;
+
+    const Vec3 facing = chopper.targetObj->pos.x < chopper.pos.x ? axis::left : axis::right;
+    chopper.object().lookAt(chopper.pos + facing + chopper.vel + Vec3(0, -0.3f, -0.5f));
+}
+
+Tick flyChopper(Enemy& chopper) {
+    if (chopper.stateFrame == 1) launch(chopper, chopper.walkSpeed);
+    if (chopper.stateFrame % 30 == 29 && chopper.targetObj) aimChopper(chopper);
+    moveInPlayPlane(chopper);
+    if (chopper.isAIShoot(70, 200, 0.7f * GameUI::aiShootPercent)) fireAimed(chopper, Weapon::weaponBullet);
+    if (Common::FrameCount() <= chopper.spawnFrame + 180) return Tick::goOn;
+    return removeOffScreen(chopper, {.x = 5, .y = 5});
+}
+
+/// Its valList is its course: a turn in degrees for every 18 ticks.
+void followCourse(Enemy& trailer) {
+    const size_t leg = trailer.stateFrame / 18;
+    if (trailer.stateFrame % 18 == 1 && leg < trailer.valList.size()) trailer.angle += toRadians(trailer.valList[leg]);
+
+    Object& body = trailer.object();
+    easeToward(body, directionOf(trailer.angle), 0.15f);
+    trailer.euler = body.eulerAngles();
+    trailer.euler.z = 3 * static_cast<float>(trailer.stateFrame);
+    body.setEulerAngles(trailer.euler);
+    trailer.vel = body.forward() * trailer.walkSpeed;
+    trailer.placeAt(trailer.pos + trailer.vel);
+}
+
+Tick flyTrailer(Enemy& trailer) {
+    if (trailer.stateFrame == 1) rollShootFrame(trailer);
+    followCourse(trailer);
+    const bool isFarEnough = trailer.targetObj && Common::getDist3(trailer.targetObj->pos, trailer.pos) > 13;
+    if (isFarEnough && trailer.isAIShoot(90, 230, 0.7f * GameUI::aiShootPercent)) {
+        fireAimed(trailer, Weapon::weaponBullet);
+    }
+    return removeOffScreen(trailer, {.fromTick = 181, .x = 10, .y = 5});
+}
+
+Tick spinRing(Enemy& ring) {
+    ring.euler.z += ring.state == Enemy::ENEMYRING1 ? 0.7f : -0.7f;
+    ring.invFrame = Common::FrameCount() + 100;
+    ring.object().setEulerAngles(ring.euler);
+    return Tick::goOn;
+}
+
+constexpr Script scripts[] = {
+    {Enemy::ENEMYPLANE1, flyPlane},    {Enemy::ENEMYPLANE2, flyLightPlane}, {Enemy::ENEMYCHOPPER, flyChopper},
+    {Enemy::ENEMYTRAILER, flyTrailer}, {Enemy::ENEMYRING1, spinRing},       {Enemy::ENEMYRING2, spinRing},
+};
+
+}  // namespace
+
+Scripts flyerScripts() {
+    return scripts;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/enemies/script.h"
+
+#include "game/core/random.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
+#include "game/stage/play_field.h"
+#include "game/stage/spawning.h"
+
+namespace game {
+
+Tick removeOffScreen(Enemy& enemy, const Margins& margins) {
+    const bool isOutside = (margins.x && MapManager::isOutsideX(enemy.pos, *margins.x)) ||
+                           (margins.y && MapManager::isOutsideY(enemy.pos, *margins.y));
+    if (enemy.stateFrame < margins.fromTick || !isOutside) return Tick::goOn;
+    MapManager::removeObject(&enemy);
+    return Tick::end;
+}
+
+void moveWithScroll(Enemy& enemy) {
+    enemy.placeAt(enemy.pos + enemy.vel + MapManager::scrollVel);
+}
+
+float headingToTarget(const Enemy& enemy, Vec3 from) {
+    return headingOf(enemy.targetObj->pos - from);
+}
+
+void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint) {
+    object.lookAt(object.position() + lerp(object.forward(), direction, share), upHint);
+}
+
+void rollShootFrame(Enemy& enemy) {
+    enemy.shootFrame = roundToInt(GameUI::aiShootFrame + Common::Rnd(GameUI::aiShootFrameRange, enemy));
+}
+
+GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading) {
+    GameObj* shot = MapManager::spawnWeapon(&enemy, from, kind);
+    if (shot) shot->object().setEulerAngles(anglesOf(heading));
+    return shot;
+}
+
+GameObj* fireAimed(Enemy& enemy, int kind) {
+    enemy.shootAngle = snapTo(headingToTarget(enemy), pi / 8);
+    return fire(enemy, kind, enemy.pos, enemy.shootAngle);
+}
+
+void setRestingDirection(Enemy& enemy, Vec3 direction) {
+    enemy.startAngle = headingOf(direction);
+    enemy.startEulerZ = toDegrees(enemy.startAngle);
+}
+
+float withinSwing(const Enemy& enemy, float heading, float degrees) {
+    float aim = toDegrees(heading);
+    const float swing = Common::eulerDiff(enemy.startEulerZ, aim);
+    if (swing < -degrees) aim = enemy.startEulerZ - degrees;
+    if (swing > degrees) aim = enemy.startEulerZ + degrees;
+    return toRadians(aim);
+}
+
+int byDifficulty(int normal, int change) {
+    return normal + roundToInt(static_cast<float>(change) * GameUI::difficulty);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "game/core/geometry.h"
+#include "game/enemies/enemy.h"
+
+namespace game {
+
+/// How a script leaves the tick. After `goOn`, a state that it has switched to may still get its turn.
+enum class Tick { goOn, end };
+
+/// What an enemy does in one tick of a state.
+struct Script {
+    int state;
+    Tick (*run)(Enemy&);
+};
+
+/// The scripts of a family of kinds. Each family has a file, and a line in families.cpp.
+using Scripts = std::span<const Script>;
+
+/// Runs the script of the enemy's state, and then of any later state that it switches to.
+void runScripts(Enemy& enemy);
+
+/// When an enemy that has left the play area goes: from which state tick, and how far outside. An axis without a
+/// margin is not looked at.
+struct Margins {
+    int fromTick = 0;
+    std::optional<float> x;
+    std::optional<float> y;
+};
+
+/// Ends the tick if it removes the enemy.
+Tick removeOffScreen(Enemy& enemy, const Margins& margins);
+
+/// Moves by its velocity and the scroll.
+void moveWithScroll(Enemy& enemy);
+
+/// The heading from a point to the enemy's target, which it must have.
+float headingToTarget(const Enemy& enemy, Vec3 from);
+inline float headingToTarget(const Enemy& enemy) {
+    return headingToTarget(enemy, enemy.pos);
+}
+
+/// Turns an object a share of the way toward a direction.
+void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint = axis::up);
+
+/// Opens the firing window at a tick of the enemy's own choosing, so that a wave does not fire as one.
+void rollShootFrame(Enemy& enemy);
+
+/// Fires a weapon from a point along a heading. None if it could not be made.
+GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading);
+/// Fires at the target, in the nearest of sixteen directions.
+GameObj* fireAimed(Enemy& enemy, int kind);
+
+/// Notes the direction about which a gun swings, in startAngle and startEulerZ.
+void setRestingDirection(Enemy& enemy, Vec3 direction);
+/// The heading, held within some degrees of the resting direction.
+float withinSwing(const Enemy& enemy, float heading, float degrees);
+
+/// `normal` on Normal, and `change` more on Gamer; rounded.
+int byDifficulty(int normal, int change);
+
+}  // namespace game

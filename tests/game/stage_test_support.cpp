@@ -41,7 +41,7 @@ testship:
 testweapon: {components: {Weapon: {}}}
 testpickup:
   layer: pickup
-  components: {Pickup: {}, Rigidbody: {isKinematic: true}, SphereCollider: {radius: 0.5, trigger: true}}
+  components: {Pickup: {}, Rigidbody: {kinematic: true}, SphereCollider: {radius: 0.5, trigger: true}}
 itemcoin10: {base: testpickup}
 itemcoin25: {base: testpickup}
 itemcoin100: {base: testpickup}

@@ -52,7 +52,9 @@ Node substitute(const Node& node, const Node& values) {
     const Node visible = values.without({indexNameOf(node)});
     std::vector<Node::Entry> entries;
     for (const auto& [key, value] : node.entries()) {
-        entries.push_back({substitute(key, values), substitute(value, visible)});
+        // A child's key is its name, which counts by the child's own index.
+        const Node forKey = value.isMap() && key.hasParameters() ? values.without({indexNameOf(value)}) : values;
+        entries.push_back({substitute(key, forKey), substitute(value, visible)});
     }
     return node.makeMap(std::move(entries));
 }

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/fields.h"
+#include "engine/engine.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+struct Gun : Component {
+    float range = 1;
+    int shots = 1;
+    Color glow;
+    Template bullet = nullptr;
+    std::vector<Ref<Object>> muzzles;
+
+    void describe(Fields& fields) override {
+        fields("range", range);
+        fields("shots", shots);
+        fields("glow", glow);
+        fields("bullet", bullet);
+        fields("muzzles", muzzles);
+    }
+};
+
+class ContentTest : public testing::Test {
+protected:
+    ContentTest() { engine.library.addComponent<Gun>("Gun"); }
+
+    Object& make(const std::string& name, const std::string& yaml) {
+        engine.library.addTemplates(yaml, "guns.yaml");
+        return instantiate(*loadTemplate(name));
+    }
+
+    Engine engine;
+};
+
+TEST_F(ContentTest, EveryInstanceIsLinkedToItsOwnChildren) {
+    Object& first = make("tank", R"(
+tank:
+  components: {Gun: {muzzles: [turret/left, .], bullet: tank}}
+  children:
+    turret: {children: {left: {}}}
+)");
+    Object& second = instantiate(*first.get<Gun>()->bullet);
+    for (Object* tank : {&first, &second}) {
+        EXPECT_EQ(tank->get<Gun>()->muzzles[0].get(), tank->find("turret/left"));
+        EXPECT_EQ(tank->get<Gun>()->muzzles[1].get(), tank);
+    }
+}
+
+TEST_F(ContentTest, ATemplateOverridesItsBaseAndFillsInItsParameters) {
+    Object& fort = make("fort", R"(
+turret:
+  params: {size: 1, rounds: 2}
+  scale: $size
+  components: {Gun: {range: $size*10, shots: $rounds}}
+  children:
+    barrel: {position: [0, 1], scale: 3}
+    flag: {}
+heavy:
+  base: turret
+  with: {size: 1+1}
+  children:
+    barrel: {position: [0, 5]}
+    flag: none
+fort:
+  children:
+    - {base: heavy, with: {rounds: 7}}
+)");
+    Object& heavy = fort.child("heavy");
+    EXPECT_EQ(heavy.get<Gun>()->range, 20);
+    EXPECT_EQ(heavy.get<Gun>()->shots, 7);
+    EXPECT_EQ(heavy.child("barrel").localPosition().y, 5);
+    EXPECT_EQ(heavy.child("barrel").localScale().x, 3);
+    EXPECT_EQ(heavy.find("flag"), nullptr);
+}
+
+TEST_F(ContentTest, ChildrenRepeatAndMirrorEachWithItsOwnIndex) {
+    Object& wing = make("wing", R"(
+wing:
+  children:
+    rib$i:
+      position: [1, 0]
+      repeat: {count: 2, from: 1, step: [10, 0]}
+      children:
+        rivet$i: {at: [[0, 1], [0, 2]]}
+    tip$side: {position: [4, 1], rotation: [0, 30, 0], mirror: x}
+)");
+    EXPECT_EQ(wing.child("rib2/rivet1").position(), Vec3(11, 2, 0));
+    EXPECT_EQ(wing.child("rib1/rivet0").position(), Vec3(1, 1, 0));
+    const Vec3 right = wing.child("tip0").toWorld({1, 2, 3}), left = wing.child("tip1").toWorld({1, 2, 3});
+    EXPECT_LT(distance(left, right * Vec3(-1, 1, 1)), 1e-5);
+}
+
+TEST_F(ContentTest, AFaultNamesFileLineAndWhatWasExpected) {
+    const std::pair<std::string, std::string> faults[] = {
+        {"components: {Gun: {rnage: 2}}", "expected one of the keys enabled, range"},
+        {"components: {Gun: {shots: 1.5}}", "expected a whole number"},
+        {"components: {Gun: {range: 1/0}}", "expected a number"},
+        {"components: {Gun: {glow: mauve}}", "expected a colour of the palette"},
+        {"components: {Gun: {bullet: nothing}}", "expected the name of a template"},
+        {"components: {Gnu: {}}", "expected the name of a component"},
+        {"position: [1, 2, 3, 4]", "expected [x, y, z]"},
+        {"layer: attic", "expected a layer"},
+        {"base: broken", "does not build on itself"},
+        {"children: [{base: broken}]", "does not contain itself"},
+        {"children: [{base: sound, with: {size: 2}}]", "expected a parameter"},
+        {"children: {a: {}, a: {}}", "expected a key that this map does not have"},
+        {"position: [1, 2}", "expected YAML"},
+    };
+    for (const auto& [line, message] : faults) {
+        EXPECT_THAT([&] { make("broken", "sound: {}\nbroken:\n  " + line); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("guns.yaml:3: "), HasSubstr(message))));
+    }
+}
+
+TEST_F(ContentTest, AFolderIsIndexedByNameAndItsFilesReadOnlyWhenWanted) {
+    TempDir folder;
+    folder.write("layers.yaml", "terrain: {number: 0}");
+    folder.write("templates/a/good.yaml", "# guns\ngood:\n  base: plain\nplain: {}\n");
+    folder.write("templates/bad.yaml", "bad: [\n");
+    engine.library.addFolder(folder.path());
+
+    EXPECT_NE(engine.library.find("good"), nullptr);
+    EXPECT_EQ(engine.library.find("a/good"), nullptr);
+    EXPECT_THAT(engine.library.unusedTemplates(), ElementsAre("bad"));
+    EXPECT_THROW(engine.library.find("bad"), ContentError);
+}
+
+}  // namespace

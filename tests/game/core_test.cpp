@@ -65,11 +65,13 @@ TEST_F(ContactTest, DamageFollowsTheRatiosAndEveryRefusal) {
     const auto asItIs = [](GameObj&, GameObj&) {};
     EXPECT_EQ(afterHit({}, asItIs), 6);
     EXPECT_EQ(GameUI::damageDone, 4);
-    EXPECT_EQ(afterHit({}, [](GameObj& target, GameObj& bolt) {
-                  target.hurtRatio = 0.5f;
-                  target.weaponResistance = 0.25f;
-                  bolt.isSpecialWeapon = true;
-              }), 9.5f);
+    EXPECT_EQ(afterHit({},
+                       [](GameObj& target, GameObj& bolt) {
+                           target.hurtRatio = 0.5f;
+                           target.weaponResistance = 0.25f;
+                           bolt.isSpecialWeapon = true;
+                       }),
+              9.5f);
     EXPECT_EQ(afterHit({}, [](GameObj&, GameObj& bolt) { bolt.damage = 99; }), 0);
 
     EXPECT_EQ(afterHit({45.5f, 0, 0}, asItIs), 6);

@@ -1,0 +1,106 @@
+#include "game/flow/flow_fixture.h"
+#include "game/flow/pads.h"
+
+namespace game::GameUI {
+namespace {
+
+struct Navigation : FlowFixture {
+    /// Ends once the buttons can be read again.
+    void tap(Key key) { press(event::KeyChanged{key, true}, event::KeyChanged{key, false}); }
+    void tap(PadAction action) { press(event::PadChanged{1, action, true}, event::PadChanged{1, action, false}); }
+
+    void press(const InputEvent& down, const InputEvent& up) {
+        post(down);
+        post(up);
+        step(2);
+        stepUntil([] { return blockButtonCount == 0; });
+    }
+
+    void plugInPad() {
+        post(event::PadConnected{1, "pad"});
+        step(61);
+    }
+
+    static std::string focus() { return selectedButton ? selectedButton->object().name() : ""; }
+};
+
+TEST_F(Navigation, AKeyboardPlayerCanWorkThePauseMenuHoweverLongItHasBeenUp) {
+    startStage();
+    tap(Key::escape);
+    const int pausedAt = stateFrame;
+    step(200);
+    EXPECT_EQ(stateFrame, pausedAt);
+    tap(Key::escape);
+    EXPECT_FALSE(isPaused);
+
+    powerLv = 3;
+    post(event::FocusChanged{false});
+    step(200);
+    ASSERT_TRUE(isPaused);
+    tap(Key::down);
+    EXPECT_FLOAT_EQ(findObject("btnQuit")->localScale().x, 1.1f);
+    EXPECT_EQ(findObject("btnResume")->localScale().x, 1);
+    tap(Key::space);
+    EXPECT_EQ(std::pair(state, powerLv), std::pair(ST_STAGESELECT, 0));
+}
+
+TEST_F(Navigation, APadPluggedInWhileTimeStandsStillWorksTheContinueDialog) {
+    startStage();
+    loseShip();
+    plugInPad();
+    const std::pair<PadAction, const char*> moves[] = {{PadAction::down, "btnDontContinue"},
+                                                       {PadAction::up, "btnContinue"},
+                                                       {PadAction::up, "btnEarn"},
+                                                       {PadAction::down, "btnContinue"}};
+    for (const auto& [action, button] : moves) {
+        tap(action);
+        EXPECT_EQ(focus(), button);
+    }
+    tap(PadAction::btnA);
+    EXPECT_EQ(state, ST_GAME);
+}
+
+TEST_F(Navigation, InCoopTimeRunsUnderThePauseMenuAndBackClosesItOnce) {
+    plugInPad();
+    startStage();
+    isMulti = true;
+    tap(PadAction::pause);
+    EXPECT_TRUE(isPaused);
+    EXPECT_EQ(Scene::current().timeScale, 1);
+    tap(PadAction::btnB);
+    EXPECT_FALSE(isPaused || findObject("btnResume"));
+}
+
+TEST_F(Navigation, AStateSwitchClosesThePauseMenuAndLetsTimeRun) {
+    startStage();
+    pressButton("btnPause");
+    setState(ST_LOGIN);
+    step();
+    EXPECT_FALSE(findObject("btnResume"));
+    EXPECT_EQ(stateFrame, 1);
+}
+
+TEST_F(Navigation, APopupHoldsTheFocusAndGivesItBack) {
+    setState(ST_LOGIN);
+    replace(objUI, loadTemplate("menu"));
+    plugInPad();
+    focusButton("btnTop");
+    const auto move = [&](PadAction action) {
+        post(event::PadChanged{1, action, true});
+        post(event::PadChanged{1, action, false});
+        Input::current().beginStep();
+        doControllerUI();
+        step();
+        return focus();
+    };
+    EXPECT_EQ(move(PadAction::down), "btnBottom");
+    setOverlay(*screenChild("popup"), "btnOK");
+    step();
+    EXPECT_EQ(move(PadAction::up), "btnOK");
+    removeOverlay();
+    EXPECT_EQ(focus(), "btnBottom");
+    EXPECT_FALSE(findObject("popup"));
+}
+
+}  // namespace
+}  // namespace game::GameUI

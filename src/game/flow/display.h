@@ -23,7 +23,8 @@ inline constexpr auto colors = [] {
         {0.3f, 0, 0.4f},    {0.6f, 0, 0.3f}, {0.6f, 0.3f, 0},    {0, 0.6f, 0.3f},
     };
     std::array<engine::Color, 30> table;
-    for (size_t i = 0; i < table.size(); ++i) table[i] = i < std::size(seats) ? seats[i] : engine::black.withAlpha(0);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = i < std::size(seats) ? seats[i] : engine::black.withAlpha(0);
     return table;
 }();
 

@@ -86,10 +86,47 @@ public:
     static constexpr int petTrail = 1007;
     static constexpr int petRapid = 1008;
 
+    /// The weapons in play, oldest first: what a clearing weapon can cancel.
+    static inline std::vector<Ref<Weapon>> weaponList;
+
+    ~Weapon() override { unlist(); }
+
+    void describe(Fields& fields) override;
+    void expose(Handlers& handlers) override;
+    void start() override;
+    void tick() override;
+    void onAttack(GameObj& objProne, float damageDone) override;
+    void onReuse() override { start(); }
+    void onRemove() override { unlist(); }
+
+    /// Takes it out of weaponList, beyond the reach of the clearing weapons.
+    void unlist();
+
+    bool hasHit() const { return attackFrame > 0; }
+    /// In the last physics step it met anything that is not of its team; or a wall.
+    bool wasTouched() const;
+    bool hasCrashed() const;
+
+    void setDamage(float amount) { damage = baseDamage = amount; }
+
+    /// No kind runs these: they are there for the events of clips.
+    void doFXBallHit();
+    void doTurret();
+    void doShieldFX();
+
+    /// It places itself, and is not moved by its velocity.
+    bool isSpecialMove = false;
+    /// It starts by sliding along the line of sight onto the play plane.
+    bool isAutoZ = true;
     /// The pet's slot, or which of a pair of crawlers it is.
     int petSlotID = 0;
     /// The pet number, or -1.
     int petType = -1;
+
+private:
+    void takeKindFromName();
+    void enterPlayPlane();
+    void doWeapon();
 };
 
 }  // namespace game

@@ -6,10 +6,12 @@
 #include "game/core/effects.h"
 #include "game/core/set_pieces.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/mine.h"
 #include "game/flow/game_flow.h"
 #include "game/flow/ui_canvases.h"
 #include "game/stage/camera.h"
 #include "game/stage/check_point.h"
+#include "game/stage/endings.h"
 #include "game/stage/hp_bar.h"
 #include "game/stage/map_manager.h"
 #include "game/stage/pickup.h"
@@ -53,9 +55,13 @@ void addComponents(Library& library) {
     library.addComponent<Player>("Player");
     library.addComponent<HPBar>("HPBar");
     library.addComponent<Pickup>("Pickup");
+    library.addComponent<EndingCamera>("EndingCamera");
+    library.addComponent<EndingCamera2>("EndingCamera2");
+    library.addComponent<EndingChar>("EndingChar");
 
     library.addComponent<Weapon>("Weapon");
     library.addComponent<Enemy>("Enemy");
+    library.addComponent<Mine>("Mine");
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ constexpr Row rows[] = {
 
     // The Factory
     {.name = "bosstumbler", .kind = Kind::BOSSTUMBLER, .hp = fixed(1),
-     .traits = Row::intro | Row::hpOnly | Row::untargetable},
+     .traits = Row::intro | Row::hpOnly | Row::untargetable, .also = prepare::tumblerHub},
     {.name = "bosstumblerfan", .kind = Kind::BOSSTUMBLERFAN, .traits = Row::untargetable, .speed = 0.2f,
      .speedUp = 0.08f},
     {.name = "bosstumblerbot", .kind = Kind::BOSSTUMBLERBOT, .hp = large(150, 190), .traits = Row::intro,

@@ -82,10 +82,7 @@ void workBeam(Enemy& boss, Object& head) {
         ball.setActive(true);
     }
     if (phase == 361) beam.setActive(true);
-
-    ball.setEulerAngles({0, 0, 20 * boss.stateFrame});
-    const int flicker = boss.stateFrame % 20;
-    beam.child("sprite").setLocalScale({isBetween(flicker, 5, 14) ? -3 : 3, flicker < 10 ? 2 : -2, 2});
+    flickerBeam(boss, beam, ball);
 }
 
 void raiseSections(Enemy& boss) {

@@ -6,18 +6,27 @@
 namespace game {
 
 // Each is defined in the file of its name.
+Scripts atomicBoyScripts();
+Scripts beamGunScripts();
 Scripts crushinatorScripts();
+Scripts factoryScripts();
 Scripts flyerScripts();
+Scripts fortressScripts();
 Scripts groundTroopScripts();
+Scripts invidiousScripts();
+Scripts schlurgleScripts();
+Scripts sewerScripts();
+Scripts submarineScripts();
+Scripts templeScripts();
+Scripts tumblerScripts();
 Scripts turretScripts();
 
 namespace {
 
 constexpr Scripts (*families[])() = {
-    crushinatorScripts,
-    flyerScripts,
-    groundTroopScripts,
-    turretScripts,
+    atomicBoyScripts, beamGunScripts,     crushinatorScripts, factoryScripts,   flyerScripts,
+    fortressScripts,  groundTroopScripts, invidiousScripts,   schlurgleScripts, sewerScripts,
+    submarineScripts, templeScripts,      tumblerScripts,     turretScripts,
 };
 
 struct Turn {

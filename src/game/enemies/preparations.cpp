@@ -1,5 +1,7 @@
 #include "game/enemies/preparations.h"
 
+#include <limits>
+
 #include "engine/animation/animation.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -33,6 +35,11 @@ Enemy* carrierOf(const Enemy& enemy) {
 void ghost(Enemy& ghost) {
     if (auto* collider = ghost.object().getInChildren<BoxCollider>()) collider->setEnabled(false);
     tintSprite(&ghost.object(), white * 0);
+}
+
+// It dies only through its parts.
+void tumblerHub(Enemy& hub) {
+    hub.invFrame = std::numeric_limits<int>::max();
 }
 
 void bossPart(Enemy& part) {

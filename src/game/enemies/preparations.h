@@ -8,6 +8,7 @@ class Enemy;
 namespace prepare {
 
 void ghost(Enemy& ghost);
+void tumblerHub(Enemy& hub);
 void bossPart(Enemy& part);
 void cargo(Enemy& cargo);
 void invidious(Enemy& prince);

@@ -3,6 +3,7 @@
 #include "game/core/random.h"
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
+#include "game/stage/camera.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 
@@ -20,6 +21,34 @@ void moveWithScroll(Enemy& enemy) {
     enemy.placeAt(enemy.pos + enemy.vel + MapManager::scrollVel);
 }
 
+float stepToward(float from, float goal, float step) {
+    return from < goal - step ? step : from > goal + step ? -step : 0;
+}
+
+void glideToTargetPos(Enemy& enemy) {
+    enemy.vel.x = stepToward(enemy.pos.x, enemy.targetPos.x, enemy.walkSpeed);
+    enemy.vel.y = stepToward(enemy.pos.y, enemy.targetPos.y, enemy.walkSpeed);
+    moveWithScroll(enemy);
+    enemy.targetPos += MapManager::scrollVel;
+}
+
+void moveForward(Object& object, float distance) {
+    object.moveBy(object.forward() * distance);
+}
+
+void walkOntoPlayPlane(GameObj& actor) {
+    Object& body = actor.object();
+    body.lookAt(MyCamera::position());
+    const Vec3 step = body.forward() * 0.5f;
+    const float depth = MapManager::targetCamPos.z;
+    // A line that runs along the plane, or away from it, never arrives.
+    constexpr int mostSteps = 1000;
+    Vec3 point = body.position();
+    for (int i = 0; i < mostSteps && point.z > depth; ++i) point += step;
+    for (int i = 0; i < mostSteps && point.z < depth; ++i) point -= step;
+    actor.placeAt(point);
+}
+
 float headingToTarget(const Enemy& enemy, Vec3 from) {
     return headingOf(enemy.targetObj->pos - from);
 }
@@ -30,6 +59,17 @@ void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint) {
 
 void rollShootFrame(Enemy& enemy) {
     enemy.shootFrame = roundToInt(GameUI::aiShootFrame + Common::Rnd(GameUI::aiShootFrameRange, enemy));
+}
+
+bool isBursting(const Enemy& enemy, int cycle, int length, int gap) {
+    return enemy.targetObj && enemy.stateFrame % gap == 0 &&
+           isBetween(enemy.stateFrame % cycle, enemy.shootFrame, enemy.shootFrame + length);
+}
+
+void flickerBeam(const Enemy& enemy, Object& beam, Object& ball, float size) {
+    ball.setEulerAngles({0, 0, 20 * enemy.stateFrame});
+    const int flicker = enemy.stateFrame % 20;
+    beam.child("sprite").setLocalScale(Vec3(isBetween(flicker, 5, 14) ? -3 : 3, flicker < 10 ? 2 : -2, 2) * size);
 }
 
 GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading) {

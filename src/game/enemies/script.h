@@ -37,6 +37,15 @@ Tick removeOffScreen(Enemy& enemy, const Margins& margins);
 /// Moves by its velocity and the scroll.
 void moveWithScroll(Enemy& enemy);
 
+/// `step` toward a goal, or 0 when that is no more than a step away.
+float stepToward(float from, float goal, float step);
+/// Makes for targetPos at walkSpeed on each axis. Both it and the point ride with the scroll.
+void glideToTargetPos(Enemy& enemy);
+
+void moveForward(Object& object, float distance);
+/// Turns an actor to the camera and slides it along that line into the play plane, so that it seems not to move.
+void walkOntoPlayPlane(GameObj& actor);
+
 /// The heading from a point to the enemy's target, which it must have.
 float headingToTarget(const Enemy& enemy, Vec3 from);
 inline float headingToTarget(const Enemy& enemy) {
@@ -48,6 +57,11 @@ void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint = axis:
 
 /// Opens the firing window at a tick of the enemy's own choosing, so that a wave does not fire as one.
 void rollShootFrame(Enemy& enemy);
+/// A shot every `gap` ticks, for `length` ticks of every cycle from shootFrame on, while it has a target.
+bool isBursting(const Enemy& enemy, int cycle, int length, int gap);
+
+/// Spins the ball at a beam's mouth, and flips the beam's child "sprite" about so that it crackles.
+void flickerBeam(const Enemy& enemy, Object& beam, Object& ball, float size = 1);
 
 /// Fires a weapon from a point along a heading. None if it could not be made.
 GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading);

@@ -30,12 +30,6 @@ Vec3 muzzleOf(const Enemy& turret, const Object& gun, float barrel) {
     return gun.position() + directionOf(turret.shootAngle) * barrel;
 }
 
-/// A shot every `gap` ticks, for `length` ticks of every cycle.
-bool isBursting(const Enemy& turret, int cycle, int length, int gap) {
-    return turret.targetObj && turret.stateFrame % gap == 0 &&
-           isBetween(turret.stateFrame % cycle, turret.shootFrame, turret.shootFrame + length);
-}
-
 /// Two shots in every cycle.
 bool isFiringPair(const Enemy& turret, int cycle, int gap) {
     const int phase = turret.stateFrame % cycle;

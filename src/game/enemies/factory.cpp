@@ -1,0 +1,104 @@
+#include "game/core/clock.h"
+#include "game/core/random.h"
+#include "game/enemies/script.h"
+#include "game/flow/tuning.h"
+#include "game/stage/play_field.h"
+#include "game/weapons/weapon.h"
+
+namespace game {
+namespace {
+
+/// Its links are a closed loop of way points, and phaseFrame is the one that it makes for.
+void followLoop(Enemy& rider, Vec3 offset) {
+    const Object* wayPoint = rider.link(rider.phaseFrame);
+    if (!wayPoint) return;
+    rider.targetPos = wayPoint->position() + offset;
+    if (Common::getDist3(rider.targetPos, rider.pos) < rider.walkSpeed) {
+        rider.pos = rider.targetPos;
+        rider.phaseFrame = (rider.phaseFrame + 1) % static_cast<int>(rider.objLink.size());
+    }
+    rider.vel = normalized(rider.targetPos - rider.pos) * rider.walkSpeed;
+    rider.placeAt(rider.pos + rider.vel);
+}
+
+Tick whirlFan(Enemy& fan) {
+    fan.invFrame = Common::FrameCount() + 10;
+    fan.object().setEulerAngles({0, 0, -9 * fan.stateFrame});
+    followLoop(fan, Vec3(0));
+    return Tick::goOn;
+}
+
+Tick carryCargo(Enemy& cargo) {
+    followLoop(cargo, axis::back * 5.0f);
+    return Tick::goOn;
+}
+
+void chooseHeight(Enemy& turret) {
+    turret.targetPos.y = MapManager::targetCamPos.y - 5 + Common::Rnd(10.0f, turret);
+    if (turret.targetObj) turret.targetPos.y = turret.targetObj->pos.y - 3 + Common::Rnd(6.0f, turret);
+}
+
+/// Its valList is the lowest and the highest that it may go.
+void slideOnWall(Enemy& turret) {
+    turret.vel = {0, stepToward(turret.pos.y, turret.targetPos.y, turret.walkSpeed), 0};
+    if (turret.valList.size() >= 2)
+        turret.pos.y = std::min(std::max(turret.pos.y, turret.valList[0]), turret.valList[1]);
+    turret.targetPos += MapManager::scrollVel;
+    turret.placeAt(turret.pos + turret.vel);
+}
+
+Tick workWallTurret(Enemy& turret) {
+    if (turret.stateFrame % 30 == 1) chooseHeight(turret);
+    slideOnWall(turret);
+    if (turret.isAIShoot(80, 220, GameUI::aiShootPercent)) {
+        turret.shootAngle = headingOf(turret.object().forward());
+        const Vec3 muzzle = turret.pos + directionOf(turret.shootAngle);
+        for (const float spread : {-0.8f, 0.0f, 0.8f}) {
+            fire(turret, Weapon::weaponLaserPink, muzzle, turret.shootAngle + spread);
+        }
+    }
+    return removeOffScreen(turret, {.fromTick = 181, .x = turret.removeRangeX, .y = 8});
+}
+
+Tick snipe(Enemy& enemy, float marginY) {
+    if (enemy.isAIShoot(100, 200, GameUI::aiShootPercent)) fireAimed(enemy, Weapon::weaponBullet);
+    return removeOffScreen(enemy, {.fromTick = 181, .x = 5, .y = marginY});
+}
+
+Tick patrol(Enemy& crawler) {
+    if (crawler.stateFrame == 1) crawler.vel = crawler.object().forward();
+    crawler.placeAt(crawler.pos + crawler.vel);
+    for (const int i : {0, 1}) {
+        if (crawler.pos[i] < crawler.spawnPos[i] - 8) crawler.vel[i] = crawler.walkSpeed;
+        if (crawler.pos[i] > crawler.spawnPos[i] + 8) crawler.vel[i] = -crawler.walkSpeed;
+    }
+    return snipe(crawler, 8);
+}
+
+Tick stride(Enemy& walker) {
+    if (walker.stateFrame == 1) {
+        walker.shootFrame = roundToInt(0.6f * GameUI::aiShootFrame + Common::Rnd(GameUI::aiShootFrameRange, walker));
+    }
+    if (walker.isGroundedFast()) {
+        const Vec3 step = walker.object().forward() * walker.walkSpeed;
+        walker.vel = {step.x, step.y - 0.02f, 0};
+    } else {
+        walker.vel.y -= 0.03f;
+    }
+    walker.placeAt(walker.pos + walker.vel);
+    walker.vel *= 0.95f;
+    return snipe(walker, 5);
+}
+
+constexpr Script scripts[] = {
+    {Enemy::BOSSTUMBLERFAN, whirlFan}, {Enemy::ENEMYCARGO, carryCargo}, {Enemy::ENEMYWALLTURRET1, workWallTurret},
+    {Enemy::ENEMYCRAWLER1, patrol},    {Enemy::ENEMYWALKER1, stride},
+};
+
+}  // namespace
+
+Scripts factoryScripts() {
+    return scripts;
+}
+
+}  // namespace game

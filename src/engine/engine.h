@@ -4,6 +4,7 @@
 
 #include "engine/content/library.h"
 #include "engine/input/input.h"
+#include "engine/model/models.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
@@ -24,6 +25,7 @@ public:
     std::function<void()> updateServices;
 
     Library library;
+    Models models;
     Input input;
     Ui ui;
     Physics physics;

@@ -77,16 +77,13 @@ std::vector<Copy> copiesOf(const Node& map) {
     const Node body = map.without({"repeat", "at", "mirror"});
 
     Random random(static_cast<uint64_t>(repeat.seed));
-    const auto within = [&random](Vec3 reach) {
-        return reach * Vec3{random.between(-1, 1), random.between(-1, 1), random.between(-1, 1)};
-    };
     std::vector<Copy> copies;
     for (const Vec3& origin : at ? at->as<std::vector<Vec3>>() : std::vector{Vec3(0)}) {
         for (int i = 0; i < repeat.count; ++i) {
             const auto steps = static_cast<float>(i);
             copies.push_back({.body = withNumber(body, indexNameOf(map), repeat.from + static_cast<int>(copies.size())),
-                              .shift = origin + repeat.step * steps + within(repeat.jitter),
-                              .turn = fromEuler(repeat.turn * steps + within(repeat.jitterTurn)),
+                              .shift = origin + repeat.step * steps + random.within(repeat.jitter),
+                              .turn = fromEuler(repeat.turn * steps + random.within(repeat.jitterTurn)),
                               .orbit = fromEuler(repeat.around * steps),
                               .growth = 1 + repeat.jitterScale * random.between(-1, 1)});
         }

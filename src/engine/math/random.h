@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/vector.h"
+
 namespace engine {
 
 /// A small generator that gives the same numbers for a seed on every machine.
@@ -22,6 +24,9 @@ public:
     constexpr float between(float least, float most) {
         return least + (most - least) * (static_cast<float>(next() >> 40) / (1 << 24));
     }
+
+    /// A point no further from the origin than `reach` along each axis.
+    Vec3 within(Vec3 reach) { return reach * Vec3{between(-1, 1), between(-1, 1), between(-1, 1)}; }
 
 private:
     uint64_t state;

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 btDbvtVolume volumeOf(const Bounds& bounds) {
-    return btDbvtVolume::FromMM(toBullet(bounds.least), toBullet(bounds.most));
+    return btDbvtVolume::FromMM(toBullet(bounds.min), toBullet(bounds.max));
 }
 
 template <class Visitor>
@@ -80,11 +80,11 @@ const std::vector<BroadPhase::Pair>& BroadPhase::findPairs() {
         if (proxy->isVoid) continue;
         sorted.push_back({proxy->volume.bounds.swept(-proxy->flight), proxy->layerBit, proxy->layersMet, proxy});
     }
-    std::ranges::sort(sorted, {}, [](const Entry& entry) { return entry.bounds.least.x; });
+    std::ranges::sort(sorted, {}, [](const Entry& entry) { return entry.bounds.min.x; });
 
     pairs.clear();
     for (auto entry = sorted.begin(); entry != sorted.end(); ++entry) {
-        for (auto next = entry + 1; next != sorted.end() && next->bounds.least.x <= entry->bounds.most.x; ++next) {
+        for (auto next = entry + 1; next != sorted.end() && next->bounds.min.x <= entry->bounds.max.x; ++next) {
             if ((entry->layersMet & next->layerBit) && entry->bounds.overlaps(next->bounds)) {
                 pairs.emplace_back(entry->proxy, next->proxy);
             }

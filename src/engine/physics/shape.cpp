@@ -31,8 +31,7 @@ std::vector<std::pair<float, float>> edgesAcross(std::span<const Vec2> outline, 
 }  // namespace
 
 Hull::Hull(std::vector<Vec3> corners, float radius) : points(std::move(corners)), radius(radius) {
-    bounds = Bounds::around(points.front(), Vec3(radius));
-    for (const Vec3& point : points) bounds = bounds.joined(Bounds::around(point, Vec3(radius)));
+    for (const Vec3& point : points) bounds.add(Bounds::around(point, Vec3(radius)));
 }
 
 Shape Shape::box(Vec3 size) {
@@ -80,7 +79,7 @@ Bounds Volume::boundsOf(const Hull& hull) const {
     const Vec3 half = hull.bounds.halfSize();
     const Vec3 reach =
         glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
-    return Bounds::around(transformPoint(matrix, hull.bounds.center()), reach + contactSkin);
+    return Bounds::around(transformPoint(matrix, hull.bounds.centre()), reach + contactSkin);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/pose.h"
-#include "engine/physics/bounds.h"
+#include "engine/math/bounds.h"
 
 namespace engine {
 

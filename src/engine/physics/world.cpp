@@ -104,7 +104,7 @@ void PhysicsWorld::refresh(Proxy& proxy) {
     proxy.volume = Volume(proxy.shape, matrix);
     const Bounds& bounds = proxy.volume.bounds;
     const bool hasSize = matrix[0] != glm::vec4(0) || matrix[1] != glm::vec4(0) || matrix[2] != glm::vec4(0);
-    proxy.isVoid = !hasSize || !std::isfinite(dot(bounds.least, bounds.most));
+    proxy.isVoid = !hasSize || !std::isfinite(dot(bounds.min, bounds.max));
     if (proxy.isVoid) proxy.volume.bounds = {};
     broadPhase.move(proxy);
 }

@@ -12,6 +12,7 @@ public:
     std::shared_ptr<const Model> model;
 
     void describe(Fields& fields) override;
+    Bounds bounds() const override;
     void draw(DrawList& list, const Mat4& world) const override;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/math/rect.h"
 #include "engine/render/text.h"
 
@@ -9,6 +7,7 @@ namespace engine {
 
 class QuadBatch;
 class Sprite;
+struct Plane;
 
 /// Draws flat things over the scene, later over earlier, in the window's pixels: from the top left corner, y down.
 class Painter {
@@ -38,8 +37,7 @@ public:
     void setRotation(float degrees, Vec2 pivot = Vec2(0));
 
 private:
-    std::array<Vec2, 4> cornersOf(Rect area) const;
-    Vec2 toClipSpace(Vec2 pixel) const;
+    Plane plane() const;
 
     QuadBatch& batch;
     Vec2 window;

@@ -17,6 +17,7 @@ public:
 
     void describe(Fields& fields) override;
     void onEnable() override;
+    Bounds bounds() const override;
     void draw(DrawList& list, const Mat4& world) const override;
 
 private:

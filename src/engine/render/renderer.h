@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/render/listed.h"
 #include "engine/render/pose_history.h"
@@ -43,6 +44,8 @@ public:
     void describe(Fields& fields) override;
     void onEnable() override;
 
+    /// The room that it takes up in its object's space.
+    virtual Bounds bounds() const = 0;
     /// Adds what it shows, with its object standing at `world`.
     virtual void draw(DrawList& list, const Mat4& world) const = 0;
 };

@@ -88,4 +88,8 @@ void read(const Node& node, const Sprite*& sprite) {
     if (sprite) sprite->size();
 }
 
+Vec2 readSpriteSize(const Node& node) {
+    return node.isText() ? Vec2(node.as<float>(), 0) : node.as<Vec2>();
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     bool isVector() const { return file.ends_with(".svg"); }
     /// In the picture's own units: the viewBox of an SVG, the pixels of a PNG.
     Vec2 size() const;
+    /// The size asked for, with a height of 0 filled in from the picture's proportions.
+    Vec2 fitted(Vec2 asked) const { return {asked.x, asked.y != 0 ? asked.y : asked.x * size().y / size().x}; }
 
 private:
     std::string label;
@@ -50,5 +52,7 @@ std::vector<const Sprite*> loadSprites(std::string_view prefix);
 
 /// A picture's name, or "none".
 void read(const Node& node, const Sprite*& sprite);
+/// [width, height], or a width alone, which leaves the height 0.
+Vec2 readSpriteSize(const Node& node);
 
 }  // namespace engine

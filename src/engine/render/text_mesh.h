@@ -20,6 +20,7 @@ public:
     bool onTop = false;
 
     void describe(Fields& fields) override;
+    Bounds bounds() const override;
     void draw(DrawList& list, const Mat4& world) const override;
 };
 

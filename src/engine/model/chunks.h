@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Model;
+
+/// A large model cut into stretches that can be culled one by one. The further back they lie, the longer they are.
+std::vector<std::unique_ptr<Model>> cutIntoChunks(const Model& whole);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include "engine/model/model.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/sky.h"
+
+namespace engine {
+namespace {
+
+/// Scenery that has scrolled by gives up its memory after so many frames.
+constexpr int framesKept = 300;
+constexpr GLuint firstPlacingInput = 4;
+constexpr GLuint placingInputs = 5;
+
+}  // namespace
+
+MeshPass::MeshPass(Graphics::Load& load)
+    : load(load),
+      crisp(shaders::meshVertex, shaders::meshFragment, shaders::skyColor),
+      hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
+      sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor) {}
+
+void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
+    ++frame;
+    std::erase_if(meshes, [this](const auto& entry) { return entry.second.lastFrame < frame - framesKept; });
+
+    const View& view = list.view;
+    const Atmosphere& air = list.air;
+    for (const Program* program : {&sky, &crisp, &hazy}) {
+        program->use();
+        program->set("skyTop", air.top);
+        program->set("skyMiddle", air.middle);
+        program->set("skyHorizon", air.horizon);
+        program->set("skyBottom", air.bottom);
+        program->set("skyStops", Vec3(air.level, 2.5f / (1 - air.level), 1 / (1 + air.level)));
+        program->set("plainAlpha", marksGlow ? 0.0f : 1.0f);
+        program->set("toClip", view.toClip);
+        program->set("eye", view.position);
+        program->set("keyFrom", normalized(air.keyFrom));
+        program->set("key", air.key);
+        program->set("fill", air.fill);
+        program->set("bounce", air.bounce);
+        program->set("rim", air.rim);
+    }
+    hazy.set("haze", air.haze);
+    hazy.set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
+    hazy.set("rowToHeight", Vec2(1, -viewport.centre().y) * (2 / viewport.size().y));
+}
+
+MeshPass::Placing MeshPass::placingOf(const Instance& instance, bool isBlended) {
+    Placing placing{.tint = instance.tint,
+                    .style = {instance.rim, instance.blend == Blend::additive, isMirror(instance.world) ? -1 : 1, isBlended}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) placing.rows[row][column] = instance.world[column][row];
+    }
+    return placing;
+}
+
+const MeshPass::Uploaded& MeshPass::uploaded(const Model& model) {
+    const auto [entry, isNew] = meshes.try_emplace(model.id);
+    Uploaded& mesh = entry->second;
+    mesh.lastFrame = frame;
+    if (!isNew) return mesh;
+
+    const Mesh merged = model.merged();
+    mesh.solidCount = merged.solidCount;
+    mesh.count = static_cast<int>(merged.vertices.size());
+    glBindVertexArray(mesh.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(merged.vertices) * sizeof(Vertex), merged.vertices.data(), GL_STATIC_DRAW);
+    setAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    setAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
+    setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    setAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+    for (GLuint i = 0; i < placingInputs; ++i) glVertexAttribDivisor(firstPlacingInput + i, 1);
+    return mesh;
+}
+
+void MeshPass::upload(const std::vector<Placing>& placings) {
+    glBindBuffer(GL_ARRAY_BUFFER, placingBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(placings) * sizeof(Placing), placings.data(), GL_STREAM_DRAW);
+}
+
+void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies) {
+    if (fromVertex == toVertex) return;
+    (first.isHazy ? hazy : crisp).use();
+    glEnable(GL_CULL_FACE);
+    glFrontFace(isMirror(first.world) ? GL_CCW : GL_CW);
+    glBindVertexArray(uploaded(*first.model).layout);
+    glBindBuffer(GL_ARRAY_BUFFER, placingBuffer);
+    for (GLuint i = 0; i < placingInputs; ++i) {
+        setAttribute(firstPlacingInput + i, 4, GL_FLOAT, sizeof(Placing),
+                     firstPlacing * sizeof(Placing) + i * sizeof(glm::vec4));
+    }
+    glDrawArraysInstanced(GL_TRIANGLES, fromVertex, toVertex - fromVertex, static_cast<GLsizei>(copies));
+    load.triangles += (toVertex - fromVertex) / 3 * static_cast<int>(copies);
+    ++load.draws;
+}
+
+void MeshPass::drawSolids(const std::vector<Instance>& solids) {
+    std::vector<Placing> placings;
+    placings.reserve(solids.size());
+    for (const Instance& solid : solids) placings.push_back(placingOf(solid, false));
+    upload(placings);
+
+    const auto kindOf = [](const Instance& solid) { return std::tuple(solid.model, solid.isHazy, isMirror(solid.world)); };
+    for (size_t first = 0, end = 0; first < solids.size(); first = end) {
+        while (end < solids.size() && kindOf(solids[end]) == kindOf(solids[first])) ++end;
+        draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first);
+    }
+}
+
+void MeshPass::drawSky() {
+    sky.use();
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noInputs);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 8);
+    ++load.draws;
+}
+
+void MeshPass::drawSeeThrough(const Instance& instance) {
+    const Uploaded& mesh = uploaded(*instance.model);
+    upload({placingOf(instance, true)});
+    if (instance.blend == Blend::solid && !instance.isOpaque()) {
+        // Its depth alone goes first, so that only its nearest faces show.
+        glColorMask(false, false, false, false);
+        glDepthMask(true);
+        draw(instance, 0, mesh.solidCount, 0, 1);
+        glDepthMask(false);
+        glColorMask(true, true, true, true);
+    }
+    draw(instance, instance.isOpaque() ? mesh.solidCount : 0, mesh.count, 0, 1);
+}
+
+}  // namespace engine

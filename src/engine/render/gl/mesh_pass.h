@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/math/rect.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+/// Draws models, and the sky that they fade into.
+class MeshPass {
+public:
+    explicit MeshPass(Graphics::Load& load);
+
+    /// `viewport` is in the framebuffer's pixels. With `marksGlow`, alpha says how much each pixel glows.
+    void begin(const DrawList& list, Rect viewport, bool marksGlow);
+    void drawSolids(const std::vector<Instance>& solids);
+    /// Only where nothing has been drawn.
+    void drawSky();
+    void drawSeeThrough(const Instance& instance);
+
+private:
+    struct Uploaded {
+        VertexArray layout;
+        Buffer buffer;
+        int solidCount = 0;
+        int count = 0;
+        int64_t lastFrame = 0;
+    };
+    struct Placing {
+        glm::vec4 rows[3];
+        Color tint;
+        glm::vec4 style;
+    };
+
+    static Placing placingOf(const Instance& instance, bool isBlended);
+    const Uploaded& uploaded(const Model& model);
+    void upload(const std::vector<Placing>& placings);
+    /// Draws a range of the model's vertices once for each of some of the uploaded placings.
+    void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies);
+
+    Graphics::Load& load;
+    Program crisp, hazy, sky;
+    Buffer placingBuffer;
+    VertexArray noInputs;
+    std::unordered_map<uint64_t, Uploaded> meshes;
+    int64_t frame = 0;
+};
+
+}  // namespace engine

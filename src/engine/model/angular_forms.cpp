@@ -43,7 +43,7 @@ std::vector<Vec2> inset(const std::vector<Vec2>& outline, float by) {
 /// Seen along x an outline is [z, y]; along y, [x, z]; along z, [x, y].
 Ring outlineAt(const std::vector<Vec2>& outline, int axis, float along) {
     Ring ring;
-    for (const Vec2 p : outline) {
+    for (const Vec2& p : outline) {
         ring.push_back(axis == 0 ? Vec3(along, p.y, p.x) : axis == 1 ? Vec3(p.x, along, p.y) : Vec3(p, along));
     }
     return ring;

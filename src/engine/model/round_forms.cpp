@@ -17,7 +17,7 @@ Vec3 alongAxis(Vec3 p, int axis) {
 
 std::vector<Ring> turnedRings(const Profile& profile, int sides, int axis, Vec3 scale) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Ring& ring = rings.emplace_back();
         for (int i = 0; i < sides; ++i) {
             const Vec2 out = circlePoint(i, sides) * point.x;

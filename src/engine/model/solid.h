@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <optional>
 
 #include "engine/math/bounds.h"

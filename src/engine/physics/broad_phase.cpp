@@ -1,5 +1,7 @@
 #include "engine/physics/broad_phase.h"
 
+#include <algorithm>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <utility>

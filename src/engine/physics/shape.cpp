@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 namespace engine {
@@ -68,9 +70,8 @@ Shape Shape::prism(std::span<const Vec2> outline, float depth) {
 }
 
 Volume::Volume(const Shape& shape, const Mat4& matrix) : shape(&shape), matrix(matrix) {
-    for (const Hull& hull : shape.hulls) {
-        bounds = &hull == shape.hulls.data() ? boundsOf(hull) : bounds.joined(boundsOf(hull));
-    }
+    bounds = {};
+    for (const Hull& hull : shape.hulls) bounds.add(boundsOf(hull));
 }
 
 Volume::Volume(const Shape& shape, Vec3 position) : Volume(shape, Pose{position}.matrix()) {}

@@ -1,5 +1,7 @@
 #include "engine/physics/world.h"
 
+#include <algorithm>
+
 #include "engine/content/library.h"
 #include "engine/physics/rigidbody.h"
 

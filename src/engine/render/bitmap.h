@@ -23,9 +23,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
-    /// Takes over a surface of any format. None gives an empty image.
+    /// Takes over a surface of any format. None gives an empty bitmap.
     static Bitmap from(SDL_Surface* surface);
-    /// The picture at about that many pixels across. An unreadable file gives an empty image.
+    /// The picture at about that many pixels across. An unreadable file gives an empty bitmap.
     static Bitmap of(const Sprite& sprite, int width);
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

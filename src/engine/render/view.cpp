@@ -28,7 +28,7 @@ float View::pixelsPerUnit(Vec3 point) const {
 bool View::sees(const Bounds& box) const {
     if (box.isEmpty()) return false;
     const Vec3 offset = box.centre() - position;
-    for (const Vec3 inward :
+    for (const Vec3& inward :
          {forward * half.x + right, forward * half.x - right, forward * half.y + up, forward * half.y - up}) {
         if (dot(offset, inward) + reachAlong(box, inward) < 0) return false;
     }

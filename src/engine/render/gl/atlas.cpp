@@ -1,5 +1,7 @@
 #include "engine/render/gl/atlas.h"
 
+#include <utility>
+
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 

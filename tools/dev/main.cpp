@@ -11,9 +11,13 @@ void addSheet(CLI::App& app) {
     CLI::App& sheet = *app.add_subcommand("sheet", "Draw templates, stages or screens on one labelled PNG");
     sheet.add_option("NAME", options->names, "Templates; a * stands for any letters")->required();
     sheet.add_option("-o,--output", options->output, "The PNG to write")->required();
-    sheet.add_option("--size", options->size, "Pixels of a cell, as 480x360")->delimiter('x')->expected(2)->check(CLI::Range(32, 4096));
+    sheet.add_option("--size", options->size, "Pixels of a cell, as 480x360")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(32, 4096));
     sheet.add_option("--columns", options->columns, "Cells in a row")->check(CLI::PositiveNumber);
-    sheet.add_option("--view", options->views, "How to turn a model, a cell for each: side, quarter, front, top, placed")
+    sheet
+        .add_option("--view", options->views, "How to turn a model, a cell for each: side, quarter, front, top, placed")
         ->delimiter(',')
         ->check(CLI::IsMember({"side", "quarter", "front", "top", "placed"}));
     sheet.add_option("--at", options->points, "Look from the game camera at X,Y of the play plane, a cell for each")

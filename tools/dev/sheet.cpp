@@ -45,7 +45,8 @@ std::vector<std::string> namesMatching(const std::string& pattern) {
 std::vector<Sitting> listSittings(const SheetOptions& options) {
     std::vector<std::optional<Vec2>> points;
     if (options.points.size() % 2 != 0) throw std::runtime_error("--at takes X,Y");
-    for (size_t i = 0; i < options.points.size(); i += 2) points.emplace_back(Vec2(options.points[i], options.points[i + 1]));
+    for (size_t i = 0; i < options.points.size(); i += 2)
+        points.emplace_back(Vec2(options.points[i], options.points[i + 1]));
     if (points.empty()) points.emplace_back();
 
     std::vector<Sitting> sittings;

@@ -49,7 +49,8 @@ std::vector<Model::Piece> cutUp(const Model::Piece& piece) {
     }
     std::vector<Model::Piece> pieces;
     for (auto& [cell, part] : parts) {
-        pieces.push_back({std::make_shared<Solid>(std::move(part), piece.what->isSeeThrough()), piece.place, piece.tint});
+        pieces.push_back(
+            {std::make_shared<Solid>(std::move(part), piece.what->isSeeThrough()), piece.place, piece.tint});
     }
     return pieces;
 }

@@ -13,9 +13,9 @@ namespace {
 constexpr int deepestNesting = 16;
 
 constexpr std::pair<std::string_view, FormReader*> forms[] = {
-    {"box", readBox},       {"wedge", readWedge}, {"extrude", readExtrusion}, {"hull", readHull},
-    {"sphere", readSphere}, {"dome", readDome},   {"cylinder", readCylinder}, {"cone", readCone},
-    {"lathe", readLathe},   {"torus", readTorus}, {"tube", readTube},         {"rock", readRock},
+    {"box", readBox},       {"wedge", readWedge},     {"extrude", readExtrusion}, {"hull", readHull},
+    {"sphere", readSphere}, {"dome", readDome},       {"cylinder", readCylinder}, {"cone", readCone},
+    {"lathe", readLathe},   {"torus", readTorus},     {"tube", readTube},         {"rock", readRock},
     {"ridge", readRidge},   {"terrain", readTerrain},
 };
 

@@ -100,9 +100,11 @@ Form readRidge(const Node& measures, Fields& fields) {
         for (int i = 0; i <= steps; ++i) {
             const auto along = static_cast<float>(i);
             const float foot = std::min(1.0f, static_cast<float>(std::min(i, steps - i)) / 2);
-            const float height = size.y * foot * (0.35f + 0.65f * rolling(along / 2.5f, seed));
+            const float height =
+                size.y * foot * (0.3f + 0.7f * lerp(rolling(along / 2.5f, seed), random.between(0, 1), rough * 0.7f));
             for (size_t row = 0; row < rows.size(); ++row) {
-                const Vec3 point(size.x * (along / static_cast<float>(steps) - 0.5f), height * slope[row], size.z * rows[row]);
+                const Vec3 point(size.x * (along / static_cast<float>(steps) - 0.5f), height * slope[row],
+                                 size.z * rows[row]);
                 rings[i].push_back(point + random.within(reach * Vec3(1, slope[row] * foot, 1) * foot));
             }
         }

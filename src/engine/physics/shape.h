@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/pose.h"
 #include "engine/math/bounds.h"
+#include "engine/math/pose.h"
 
 namespace engine {
 

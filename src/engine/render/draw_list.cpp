@@ -44,8 +44,9 @@ void DrawList::add(const Model& model, const Mat4& world, Color tint, float rim)
 void DrawList::addPictures(const Model& model, const Mat4& world, Color tint) {
     for (const auto& [picture, place, pictureTint] : model.pictures) {
         const Mat4 at = world * place;
-        Card card{picture.sprite,     at[3], at[0] * (picture.size.x / 2), at[1] * (picture.size.y / 2),
-                  tint * pictureTint, picture.isAdditive};
+        Card card{
+            picture.sprite,    at[3], at[0] * (picture.size.x / 2), at[1] * (picture.size.y / 2), tint * pictureTint,
+            picture.isAdditive};
         if (picture.isHalo) {
             const float radius = length(card.up);
             card.right = view.right * radius;

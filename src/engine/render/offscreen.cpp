@@ -10,11 +10,20 @@ Offscreen::Offscreen(Vec2 size) {
     if (epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     }
-    if (!display || !eglInitialize(display, nullptr, nullptr)) throw GraphicsError("Drawing off screen needs Mesa's EGL");
+    if (!display || !eglInitialize(display, nullptr, nullptr))
+        throw GraphicsError("Drawing off screen needs Mesa's EGL");
 
-    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                             EGL_BUFFER_SIZE,  32,              EGL_ALPHA_SIZE,      8,
-                             EGL_DEPTH_SIZE,   24,              EGL_NONE};
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_ES3_BIT,
+                             EGL_BUFFER_SIZE,
+                             32,
+                             EGL_ALPHA_SIZE,
+                             8,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_NONE};
     const EGLint pixels[] = {EGL_WIDTH, roundToInt(size.x), EGL_HEIGHT, roundToInt(size.y), EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLConfig config = nullptr;

@@ -31,11 +31,11 @@ struct Atmosphere {
     int stars = 0;
     std::vector<Body> bodies;
 
-    Color key{1.0f, 0.93f, 0.8f};
-    Vec3 keyFrom{-0.45f, 0.75f, -0.55f};
+    Color key{1.0f, 0.92f, 0.76f};
+    Vec3 keyFrom{-0.36f, 0.66f, -0.66f};
     /// The light from the sky, and that thrown back by the ground.
     Color fill{0.72f, 0.8f, 1.0f};
-    Color bounce{0.56f, 0.5f, 0.62f};
+    Color bounce{0.62f, 0.55f, 0.64f};
     Color rim{0.7f, 0.88f, 1.0f};
 
     /// Things fade into the sky from this z on, by half in every `hazeDepth`, up to a share `haze`.

@@ -48,7 +48,8 @@ Atlas::Region Atlas::add(const Bitmap& image, float inset) {
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, page->penX, page->penY, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.pixels.data());
-    const Vec2 corner(page->penX + 1, page->penY + 1), size(image.width, image.height), whole(page->width, page->height);
+    const Vec2 corner(page->penX + 1, page->penY + 1), size(image.width, image.height),
+        whole(page->width, page->height);
     page->penX += padded.width;
     return {page->texture, {(corner + inset) / whole, (corner + size - inset) / whole}, {Vec2(0), size}};
 }

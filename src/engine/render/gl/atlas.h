@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/math/rect.h"
-#include "engine/render/gl/program.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gl/program.h"
 
 namespace engine {
 

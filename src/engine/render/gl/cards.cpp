@@ -30,7 +30,8 @@ void addStars(QuadBatch& batch, const Plane& sky, const View& view, int count) {
         const auto twinkle = static_cast<float>(std::sin(view.ticks * random.between(0.02f, 0.09f) + i));
         const Color color = lerp(Color{0.7f, 0.85f, 1}, Color{1, 0.92f, 0.8f}, random.between(0, 1))
                                 .withAlpha(0.65f + 0.2f * twinkle + 0.3f * nearness);
-        batch.add(sky, Rect::around(at, Vec2(0.016f + 0.026f * nearness)), region.texture, region.uv, color, color, true);
+        batch.add(sky, Rect::around(at, Vec2(0.016f + 0.026f * nearness)), region.texture, region.uv, color, color,
+                  true);
     }
 }
 
@@ -51,7 +52,8 @@ void addHeavens(QuadBatch& batch, const View& view, const Atmosphere& air) {
     const Plane sky{{0, 0, 1, 1}, {view.pixels.y / view.pixels.x, 0, 0, 0}, {0, -1, 0, 0}};
     if (air.stars > 0) addStars(batch, sky, view, air.stars);
     for (const Atmosphere::Body& body : air.bodies) {
-        const Atlas::Region& region = batch.atlas.picture(*body.sprite, std::min(body.size.x, 1.4f) * view.pixels.y / 2);
+        const Atlas::Region& region =
+            batch.atlas.picture(*body.sprite, std::min(body.size.x, 1.4f) * view.pixels.y / 2);
         batch.add(sky, Rect::around({body.at.x, -body.at.y}, body.size), region.texture, region.uv, body.color,
                   body.color, body.isAdditive);
     }

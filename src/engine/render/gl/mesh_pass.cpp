@@ -48,8 +48,9 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
 }
 
 MeshPass::Placing MeshPass::placingOf(const Instance& instance, bool isBlended) {
-    Placing placing{.tint = instance.tint,
-                    .style = {instance.rim, instance.blend == Blend::additive, isMirror(instance.world) ? -1 : 1, isBlended}};
+    Placing placing{
+        .tint = instance.tint,
+        .style = {instance.rim, instance.blend == Blend::additive, isMirror(instance.world) ? -1 : 1, isBlended}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) placing.rows[row][column] = instance.world[column][row];
     }
@@ -103,7 +104,9 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
     for (const Instance& solid : solids) placings.push_back(placingOf(solid, false));
     upload(placings);
 
-    const auto kindOf = [](const Instance& solid) { return std::tuple(solid.model, solid.isHazy, isMirror(solid.world)); };
+    const auto kindOf = [](const Instance& solid) {
+        return std::tuple(solid.model, solid.isHazy, isMirror(solid.world));
+    };
     for (size_t first = 0, end = 0; first < solids.size(); first = end) {
         while (end < solids.size() && kindOf(solids[end]) == kindOf(solids[first])) ++end;
         draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first);

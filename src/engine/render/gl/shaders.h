@@ -62,7 +62,7 @@ void main() {
     vec3 toEye = normalize(eye - world);
     vec3 base = paint.rgb * tint.rgb;
 
-    vec3 light = 0.6 * mix(bounce, fill, 0.5 + 0.5 * n.y) + 0.66 * key * clamp(0.12 + dot(n, keyFrom), 0.0, 1.0);
+    vec3 light = 0.62 * mix(bounce, fill, 0.5 + 0.5 * n.y) + 0.65 * key * clamp(0.1 + dot(n, keyFrom), 0.0, 1.0);
     float glint = max(dot(n, normalize(keyFrom + toEye)), 0.0);
     glint *= glint; glint *= glint; glint *= glint; glint *= glint;
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
 #include "game/components.h"
 
@@ -17,7 +18,10 @@ Game::Game(const Options& options)
       services({options.folders, contentFolder(), options.useLocalServer, options.line}),
       engine(options.seed) {
     engine.updateServices = [this] { services.update(); };
-    engine.ui.localise = services::localise;
+    engine.ui.localise = [this](std::string_view term) {
+        if (!services.localisation.hasTerm(term)) engine::reportMissing("text", term);
+        return services.localisation.text(term);
+    };
     game::addComponents(engine.library);
     engine.library.addFolder(contentFolder());
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/scene/scene.h"
+#include "game/core/geometry.h"
+#include "game/enemies/enemy.h"
+#include "game/flow/bosses.h"
+#include "game/stage/play_field.h"
+#include "game/stage/spawning.h"
+#include "game/weapons/weapon.h"
+#include "support/stage_test.h"
+
+class LaterQuestsTest : public StageTest {
+protected:
+    /// How many shots of each weapon kind.
+    using Shots = std::map<int, int>;
+
+    static inline const engine::Vec3 facingLeft{0, -90, 0};
+
+    /// An enemy of a template that is defined on the spot, with `rest` as its keys.
+    engine::Ref<game::Enemy> enemy(const std::string& name, engine::Vec3 position, engine::Vec3 angles = {},
+                                   const std::string& rest = "components: {Enemy: {}}") {
+        define(name + ": {" + rest + "}");
+        return place<game::Enemy>(name, position, angles);
+    }
+
+    /// A player's hit, deadly unless it is refused.
+    static void strike(game::GameObj& victim) {
+        auto& shot = engine::createObject().add<game::Character>();
+        shot.teamID = game::team::players;
+        shot.damage = 1e6f;
+        victim.onHurt(shot);
+    }
+
+    /// Runs on, and gives what was fired meanwhile.
+    Shots shotsDuring(int ticks) {
+        Shots shots;
+        for (int tick = 0; tick < ticks; ++tick) {
+            run();
+            for (game::Weapon* shot : game::MapManager::rootRoom->getAllInChildren<game::Weapon>()) {
+                if (shot->teamID == game::team::enemies) ++shots[shot->weaponType];
+                engine::destroy(&shot->object());
+            }
+        }
+        return shots;
+    }
+};

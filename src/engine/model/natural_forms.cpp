@@ -55,10 +55,11 @@ struct Terrain {
             return isEnd ? point : point + random.within(reach * rough);
         };
         Ring ring{{top.x, floor, -front}};
-        for (const float drop : {0.6f, 0.3f, 0.1f}) {
-            ring.push_back(shaken({top.x, lerp(top.y - rough, floor, drop), -front - rough}, {1, 0.3f, 1}));
+        for (const float drop : {0.7f, 0.42f, 0.16f}) {
+            ring.push_back(
+                shaken({top.x, lerp(top.y - rough, floor, drop), -front - rough * 3 * drop}, {1, 0.3f, 0.7f}));
         }
-        ring.push_back(shaken({top.x, top.y - rough / 2, -front + rough}, {0.5f, 0.5f, 0.5f}));
+        ring.push_back(shaken({top.x, top.y - rough / 2, -front}, {0.5f, 0.5f, 0.5f}));
         ring.emplace_back(top, 0);
         const int rows = std::min(stepsOver(back, step * 1.5f), 8);
         for (int row = 1; row <= rows; ++row) {

@@ -9,6 +9,7 @@ namespace {
 
 /// Scenery that has scrolled by gives up its memory after so many frames.
 constexpr int framesKept = 300;
+constexpr int skyStrips = 32;
 constexpr GLuint firstPlacingInput = 4;
 constexpr GLuint placingInputs = 5;
 
@@ -115,9 +116,10 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
 
 void MeshPass::drawSky() {
     sky.use();
+    sky.set("stripHeight", 2.0f / skyStrips);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noInputs);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 8);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (skyStrips + 1));
     ++load.draws;
 }
 

@@ -11,17 +11,19 @@ uniform float plainAlpha;  // 0 where alpha is wanted for saying what glows, 1 i
 
 vec3 skyAt(float y) {
     float above = (y - skyStops.x) * skyStops.y;
-    vec3 color = mix(skyHorizon, skyBottom, clamp((skyStops.x - y) * skyStops.z, 0.0, 1.0));
-    color = mix(color, skyMiddle, clamp(above, 0.0, 1.0));
+    // Eased away from the horizon, where a corner in the gradient would show as a line.
+    vec2 away = clamp(vec2((skyStops.x - y) * skyStops.z, above), 0.0, 1.0);
+    away *= away * (2.0 - away);
+    vec3 color = mix(mix(skyHorizon, skyBottom, away.x), skyMiddle, away.y);
     return mix(color, skyTop, clamp((above - 1.0) / 1.5, 0.0, 1.0));
 }
 )";
 
 inline constexpr const char* skyVertex = R"(
+uniform float stripHeight;
 out vec3 color;
 void main() {
-    float heights[4] = float[](-1.0, skyStops.x, skyStops.x + 1.0 / skyStops.y, 1.0);
-    float y = heights[gl_VertexID / 2];
+    float y = float(gl_VertexID / 2) * stripHeight - 1.0;
     color = skyAt(y);
     gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, y, 1.0, 1.0);
 })";

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/share_folder.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/painter.h"
+#include "engine/render/quality.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+const Vec2 wide{320, 180};
+constexpr Pixel skyPixel{0, 0, 0, 255};
+constexpr Pixel whitePixel{255, 255, 255, 255};
+
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() {
+        engine.library.addFolder(shareFolder() / "content");
+        camera = &add("{position: [0, 0, -91.5], components: {Camera: {}, Sky: {top: black, horizon: black}}}");
+    }
+    ~RenderTest() override { setQualityLevel(0); }
+
+    Object& add(const std::string& definition) {
+        const std::string name = "thing" + std::to_string(++made);
+        engine.library.addTemplates(name + ": " + definition);
+        Object& object = instantiate(*loadTemplate(name));
+        engine.scene.startPending();
+        return object;
+    }
+
+    Bitmap picture(Vec2 size = wide, float blend = 1, const Graphics::Overlay& overlay = {}) {
+        graphics.draw(size, blend, overlay);
+        return graphics.capture();
+    }
+
+    /// The pixel that shows a point of the play plane, counted from the middle of the view.
+    Pixel at(float x, float y, float blend = 1) {
+        constexpr float pixelsPerUnit = 90 / 24.52f;
+        return picture(wide, blend).at(roundToInt(160 + x * pixelsPerUnit), roundToInt(90 - y * pixelsPerUnit));
+    }
+
+    Engine engine;
+    Offscreen offscreen{{480, 240}};
+    Graphics graphics;
+    Object* camera;
+    int made = 0;
+};
+
+TEST_F(RenderTest, ThePlayAreaShowsWholeInEveryWindow) {
+    add("{shapes: [{box: [86, 48, 0.01], glow: 1}]}");
+    const std::pair<Vec2, Vec2> windowAndArea[] = {
+        {{320, 180}, {316, 176}}, {{320, 240}, {316, 176}}, {{480, 180}, {316, 176}}, {{160, 240}, {158, 88}}};
+    for (const auto& [window, area] : windowAndArea) {
+        const Bitmap drawn = picture(window);
+        Vec2 lit(0);
+        for (int x = 0; x < drawn.width; ++x) lit.x += drawn.at(x, drawn.height / 2) == whitePixel;
+        for (int y = 0; y < drawn.height; ++y) lit.y += drawn.at(drawn.width / 2, y) == whitePixel;
+        EXPECT_NEAR(lit.x, area.x, 1) << window.x << " x " << window.y;
+        EXPECT_NEAR(lit.y, area.y, 1) << window.x << " x " << window.y;
+    }
+    EXPECT_EQ(pictureArea({480, 180}).size(), Vec2(396, 180));
+}
+
+TEST_F(RenderTest, TheHighestCameraDrawsWhileItIsEnabled) {
+    add("{position: [20, 10, 0], shapes: [{box: 4, glow: 1}]}");
+    Object& scenic = add("{position: [20, 10, -50], components: {Camera: {depth: 1}}}");
+    EXPECT_EQ(at(0, 0), whitePixel);
+    scenic.get<Camera>()->setEnabled(false);
+    EXPECT_EQ(at(0, 0), skyPixel);
+    EXPECT_EQ(at(20, 10), whitePixel);
+}
+
+TEST_F(RenderTest, AMirroredModelIsLitLikeAPlainOne) {
+    Object& ball = add("{shapes: [{sphere: 10, sides: 8, colour: red}]}");
+    const Pixel plain = at(-2, 2);
+    for (const Vec3& scale : {Vec3(-1, 1, 1), Vec3(1, -1, -1), Vec3(-1)}) {
+        ball.setLocalScale(scale);
+        EXPECT_NEAR(at(-2, 2).r, plain.r, 3);
+    }
+}
+
+TEST_F(RenderTest, AMaterialTintsFlashesAndFadesItsOwnObjectOnly) {
+    const std::string box = "shapes: [{box: 8, colour: white*0.4, glow: 1}, {box: 4, glow: 1}]}";
+    Material& material = add("{position: [-20, 0, 0], " + box).get<MeshRenderer>()->material;
+    add("{position: [20, 0, 0], " + box);
+
+    material.color = {1, 3, 2, 1};
+    EXPECT_EQ(at(-20, 0).r, 102);
+    EXPECT_EQ(at(-20, 0).g, 255);
+    EXPECT_EQ(at(20, 0).g, 102);
+    material.color = white.withAlpha(0.5f);
+    EXPECT_NEAR(at(-20, 0).r, 51, 2) << "the inner box shows through";
+}
+
+TEST_F(RenderTest, SpritesGoByDepthThenOrderThenOnTop) {
+    add("{shapes: [{box: 10, colour: black, glow: 1}]}");
+    add("{position: [0, 0, 20], components: {SpriteRenderer: {sprite: dot, size: 8}}}");
+    EXPECT_EQ(at(0, 0), skyPixel);
+    Object& shot = add("{position: [0, 0, 6], components: {SpriteRenderer: {sprite: dot, size: 8, onTop: true}}}");
+    EXPECT_EQ(at(0, 0), whitePixel);
+    add("{components: {SpriteRenderer: {sprite: dot, size: 8, onTop: true, colour: black}}}");
+    EXPECT_EQ(at(0, 0), skyPixel);
+    shot.get<Renderer>()->sortingOrder = 1;
+    EXPECT_EQ(at(0, 0), whitePixel);
+}
+
+TEST_F(RenderTest, PicturesBetweenStepsSmoothFlightButNotJumpsOrReuse) {
+    Object& shot = add("{shapes: [{box: 1.5, glow: 1}]}");
+    graphics.beforeStep();
+    shot.setPosition({6, 0, 0});
+    EXPECT_EQ(at(3, 0, 0.5f), whitePixel);
+    EXPECT_EQ(shot.position(), Vec3(6, 0, 0));
+
+    shot.setActive(false);
+    shot.setActive(true);
+    EXPECT_EQ(at(6, 0, 0.5f), whitePixel);
+
+    graphics.beforeStep();
+    shot.setPosition({-30, 0, 0});
+    EXPECT_EQ(at(-30, 0, 0.5f), whitePixel);
+}
+
+TEST_F(RenderTest, ABurstEndsAndPlaysAgainWhenItsObjectIsReused) {
+    Object& blast = add("{components: {Particles: {emitters: [{picture: dot, size: 9, life: 0.2, opacity: 1}]}}}");
+    EXPECT_EQ(at(0, 0), whitePixel);
+    for (int tick = 0; tick < 13; ++tick) engine.step();
+    EXPECT_EQ(at(0, 0), skyPixel);
+    blast.setActive(false);
+    blast.setActive(true);
+    EXPECT_EQ(at(0, 0), whitePixel);
+}
+
+TEST_F(RenderTest, LongSceneryIsCulledByStretchAndTilesNeverEnd) {
+    add("{components: {Scenery: {}}, shapes: [{terrain: [[-3000, -15], [3000, -15]], glow: 1}]}");
+    add("{components: {Scenery: {tile: 30}}, shapes: [{box: [30, 4, 1], position: [0, 15, 0], glow: 1}]}");
+    for (const float x : {-2500.0f, 17.0f, 1234.0f}) {
+        camera->setPosition({x, 0, -91.5f});
+        for (const float side : {-43.0f, 0.0f, 43.0f}) {
+            EXPECT_EQ(at(side, -20), whitePixel);
+            EXPECT_EQ(at(side, 15), whitePixel);
+        }
+        EXPECT_LT(graphics.load().triangles, 1500);
+    }
+}
+
+TEST_F(RenderTest, HazeSparesThePlayPlaneAndHigherQualityAddsGlowAndDetail) {
+    add("{shapes: [{box: 6, glow: 1}, {box: 30, glow: 1, position: [100, 0, 300]}]}");
+    add("{components: {Scenery: {detail: 1}}, shapes: [{box: 6, glow: 1, position: [-20, 0, 0]}]}");
+    EXPECT_EQ(at(0, 0), whitePixel);
+    EXPECT_LT(at(24, 0).r, 200);
+    EXPECT_EQ(at(3.6f, 0), skyPixel);
+    EXPECT_EQ(at(-20, 0), skyPixel);
+    setQualityLevel(1);
+    EXPECT_GT(at(3.6f, 0).r, 10);
+    EXPECT_EQ(at(-20, 0), whitePixel);
+}
+
+TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
+    const TextStyle style{.size = 40};
+    const Bitmap drawn = picture(wide, 1, [&](Painter& painter) {
+        painter.pushClip({{0, 0}, {20, 10}});
+        painter.pushClip({{10, 0}, {40, 40}});
+        painter.fill({Vec2(0), wide}, white);
+        painter.popClip();
+        painter.popClip();
+        painter.text("HÜH", {100, 100}, style);
+    });
+    EXPECT_EQ(drawn.at(15, 5), whitePixel);
+    for (const Pixel outside : {drawn.at(5, 5), drawn.at(25, 5), drawn.at(15, 15)}) EXPECT_EQ(outside, skyPixel);
+
+    Bounds ink;
+    for (int y = 50; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            if (drawn.at(x, y) != skyPixel) ink.add(Vec3(x, y, 0));
+        }
+    }
+    EXPECT_NEAR(ink.min.x, 102, 2);
+    EXPECT_NEAR(ink.max.x, 97 + textWidth("HÜH", style), 3);
+    EXPECT_GE(ink.min.y, 100);
+    EXPECT_LE(ink.max.y, 100 + lineHeight(style));
+}
+
+TEST(TextTest, WrapsAtLineFeedsBlanksAndWholeLetters) {
+    const TextStyle style;
+    EXPECT_THAT(wrapText("one two six\n\nten", style, textWidth("one two", style) + 1),
+                ElementsAre("one two", "six", "", "ten"));
+    EXPECT_THAT(wrapText("жжж", style, 1), ElementsAre("ж", "ж", "ж"));
+    EXPECT_EQ(textWidth("a\xe2\x82", style), textWidth("a?", style));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,13 +1,9 @@
-#include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
-#include "game/stage/play_field.h"
+#include "game/enemies/moves.h"
 #include "game/weapons/weapon.h"
 
 namespace game {
 namespace {
-
-using MapManager::targetCamPos;
 
 /// The ticks of its cycle at which a beam's ball begins to glow and its ray comes out, and how the ray looks.
 struct Beam {
@@ -16,10 +12,13 @@ struct Beam {
     int firesAt;
     float firstWidth;
     float pictureSize;
+    float growth = 0.02f;
 };
 
 constexpr Beam minerBeam{.cycle = 290, .glowsAt = 161, .firesAt = 201, .firstWidth = 0.6f, .pictureSize = 2};
 constexpr Beam turretBeam{.cycle = 350, .glowsAt = 101, .firesAt = 161, .firstWidth = 0.2f, .pictureSize = 1};
+constexpr Beam skyBreakerBeam{
+    .cycle = 450, .glowsAt = 301, .firesAt = 361, .firstWidth = 0.2f, .pictureSize = 1, .growth = 0.07f};
 
 /// Ends the tick of a gun that has lost a part of its beam.
 Tick workBeam(Enemy& gun, const Beam& beam) {
@@ -38,7 +37,7 @@ Tick workBeam(Enemy& gun, const Beam& beam) {
         ray->setLocalScale({0.6f, 0.2f, 1});
     }
     if (phase >= beam.firesAt) {
-        const float width = beam.firstWidth + 0.02f * static_cast<float>(phase - beam.firesAt + 1);
+        const float width = beam.firstWidth + beam.growth * static_cast<float>(phase - beam.firesAt + 1);
         ray->setActive(true);
         ray->setLocalScale({0.6f, std::min(width, 0.6f), 1});
     }
@@ -50,16 +49,14 @@ Tick workVerticalTurret(Enemy& turret) {
     return workBeam(turret, turretBeam);
 }
 
+Tick workSkyBreakerTurret(Enemy& turret) {
+    return workBeam(turret, skyBreakerBeam);
+}
+
 void chooseWayPoint(Enemy& robot) {
-    const auto within = [&robot](int reach) { return static_cast<float>(Common::Rnd(2 * reach, robot) - reach); };
-    Vec3& point = robot.targetPos;
-    point.x += within(20);
-    point.y += within(15);
-    point.z = targetCamPos.z;
-    if (std::abs(point.x - targetCamPos.x) > 27) point.x = targetCamPos.x + within(20);
-    if (std::abs(point.y - targetCamPos.y) > 23) point.y = targetCamPos.y + within(15);
+    wander(robot, 27, 23);
     robot.walkSpeed = 0.1f;
-    if (robot.targetObj && robot.stateFrame % 200 < 150) point.y = robot.targetObj->pos.y;
+    if (robot.targetObj && robot.stateFrame % 200 < 150) robot.targetPos.y = robot.targetObj->pos.y;
 
     const bool isTargetLeft = robot.targetObj && robot.targetObj->pos.x < robot.pos.x;
     robot.object().lookAt(robot.pos + Vec3(isTargetLeft ? -1 : 1, 0, -0.5f));
@@ -83,6 +80,7 @@ Tick flyBeamRobot(Enemy& robot) {
 
 constexpr Script scripts[] = {
     {Enemy::TURRETVERTICAL, workVerticalTurret},
+    {Enemy::ENEMYSKYBREAKERBEAM, workSkyBreakerTurret},
     {Enemy::ENEMYMINEROBOT2, flyBeamRobot},
 };
 

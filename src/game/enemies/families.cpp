@@ -8,25 +8,48 @@ namespace game {
 // Each is defined in the file of its name.
 Scripts atomicBoyScripts();
 Scripts beamGunScripts();
+Scripts behemothScripts();
+Scripts blackBirdScripts();
+Scripts brainScripts();
+Scripts bubbleScripts();
+Scripts crosserScripts();
 Scripts crushinatorScripts();
+Scripts cycloniusScripts();
 Scripts factoryScripts();
+Scripts fighterScripts();
 Scripts flyerScripts();
 Scripts fortressScripts();
+Scripts greatOneScripts();
 Scripts groundTroopScripts();
+Scripts gukiScripts();
+Scripts halcyonScripts();
 Scripts invidiousScripts();
+Scripts maliceScripts();
+Scripts minerScripts();
+Scripts protohydraScripts();
+Scripts recyclerScripts();
+Scripts rockScripts();
 Scripts schlurgleScripts();
+Scripts serpentScripts();
 Scripts sewerScripts();
+Scripts skyBreakerScripts();
 Scripts submarineScripts();
+Scripts swarmScripts();
 Scripts templeScripts();
+Scripts terrivoreScripts();
 Scripts tumblerScripts();
 Scripts turretScripts();
+Scripts verminScripts();
 
 namespace {
 
 constexpr Scripts (*families[])() = {
-    atomicBoyScripts, beamGunScripts,     crushinatorScripts, factoryScripts,   flyerScripts,
-    fortressScripts,  groundTroopScripts, invidiousScripts,   schlurgleScripts, sewerScripts,
-    submarineScripts, templeScripts,      tumblerScripts,     turretScripts,
+    atomicBoyScripts, beamGunScripts,     behemothScripts,    blackBirdScripts, brainScripts,   bubbleScripts,
+    crosserScripts,   crushinatorScripts, cycloniusScripts,   factoryScripts,   fighterScripts, flyerScripts,
+    fortressScripts,  greatOneScripts,    groundTroopScripts, gukiScripts,      halcyonScripts, invidiousScripts,
+    maliceScripts,    minerScripts,       protohydraScripts,  recyclerScripts,  rockScripts,    schlurgleScripts,
+    serpentScripts,   sewerScripts,       skyBreakerScripts,  submarineScripts, swarmScripts,   templeScripts,
+    terrivoreScripts, tumblerScripts,     turretScripts,      verminScripts,
 };
 
 struct Turn {

@@ -1,6 +1,5 @@
 #include "game/core/clock.h"
-#include "game/core/random.h"
-#include "game/enemies/script.h"
+#include "game/enemies/moves.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
@@ -66,44 +65,20 @@ Tick flyLightPlane(Enemy& plane) {
     return removeOffScreen(plane, {.fromTick = 181, .x = 5, .y = 5});
 }
 
-/// It errs to one side of the target and then to the other, so it weaves.
-void aimChopper(Enemy& chopper) {
-    const float error = Common::Rnd(1.0f);
-    chopper.angle = headingToTarget(chopper) + (chopper.stateFrame % 180 < 90 ? error : -error);
-    chopper.vel.x = std::sin(chopper.angle) * chopper.walkSpeed;
-    chopper.vel.y = std::cos(chopper.angle) * chopper.walkSpeed;
-    if (chopper.pos.x < targetCamPos.x - MapManager::camRangeX + 10) chopper.vel.x += 0.1f;
-
-    const Vec3 facing = chopper.targetObj->pos.x < chopper.pos.x ? axis::left : axis::right;
-    chopper.object().lookAt(chopper.pos + facing + chopper.vel + Vec3(0, -0.3f, -0.5f));
-}
-
 Tick flyChopper(Enemy& chopper) {
     if (chopper.stateFrame == 1) launch(chopper, chopper.walkSpeed);
-    if (chopper.stateFrame % 30 == 29 && chopper.targetObj) aimChopper(chopper);
+    if (chopper.stateFrame % 30 == 29 && chopper.targetObj) weaveTowardTarget(chopper);
     moveInPlayPlane(chopper);
     if (chopper.isAIShoot(70, 200, 0.7f * GameUI::aiShootPercent)) fireAimed(chopper, Weapon::weaponBullet);
     if (Common::FrameCount() <= chopper.spawnFrame + 180) return Tick::goOn;
     return removeOffScreen(chopper, {.x = 5, .y = 5});
 }
 
-/// Its valList is its course: a turn in degrees for every 18 ticks.
-void followCourse(Enemy& trailer) {
-    const size_t leg = trailer.stateFrame / 18;
-    if (trailer.stateFrame % 18 == 1 && leg < trailer.valList.size()) trailer.angle += toRadians(trailer.valList[leg]);
-
-    Object& body = trailer.object();
-    easeToward(body, directionOf(trailer.angle), 0.15f);
-    trailer.euler = body.eulerAngles();
-    trailer.euler.z = 3 * static_cast<float>(trailer.stateFrame);
-    body.setEulerAngles(trailer.euler);
-    trailer.vel = body.forward() * trailer.walkSpeed;
-    trailer.placeAt(trailer.pos + trailer.vel);
-}
-
 Tick flyTrailer(Enemy& trailer) {
     if (trailer.stateFrame == 1) rollShootFrame(trailer);
-    followCourse(trailer);
+    turnByCourse(trailer, 18);
+    corkscrew(trailer, 0.15f);
+    trailer.placeAt(trailer.pos + trailer.vel);
     const bool isFarEnough = trailer.targetObj && Common::getDist3(trailer.targetObj->pos, trailer.pos) > 13;
     if (isFarEnough && trailer.isAIShoot(90, 230, 0.7f * GameUI::aiShootPercent)) {
         fireAimed(trailer, Weapon::weaponBullet);

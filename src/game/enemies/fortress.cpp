@@ -2,7 +2,6 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
 #include "game/enemies/script.h"
-#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -128,9 +127,7 @@ Tick leaveHatch(Enemy& defender) {
 }
 
 Tick workSilo(Enemy& silo) {
-    if (silo.stateFrame == 1) {
-        silo.shootFrame = roundToInt(0.5f * GameUI::aiShootFrame + Common::Rnd(0.5f * GameUI::aiShootFrameRange, silo));
-    }
+    if (silo.stateFrame == 1) rollEarlyShootFrame(silo);
     const int phase = silo.stateFrame % 90;
     if (phase == silo.shootFrame || phase == silo.shootFrame + 20) {
         if (GameObj* missile = fire(silo, Weapon::missileBlack, silo.pos + axis::up, 0)) missile->removeRangeX = 0;

@@ -1,5 +1,7 @@
 #include "game/enemies/script.h"
 
+#include "game/core/clock.h"
+#include "game/core/common.h"
 #include "game/core/random.h"
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
@@ -17,6 +19,30 @@ Tick removeOffScreen(Enemy& enemy, const Margins& margins) {
     return Tick::end;
 }
 
+Tick removeBehind(Enemy& enemy, float distance) {
+    if (enemy.pos.x >= MapManager::targetCamPos.x - distance) return Tick::goOn;
+    MapManager::removeObject(&enemy);
+    return Tick::end;
+}
+
+float rollWhole(Enemy& enemy, int range) {
+    return static_cast<float>(Common::Rnd(range, enemy));
+}
+
+void shield(GameObj& actor, int ticks) {
+    actor.invFrame = Common::FrameCount() + ticks;
+}
+
+void switchTogether(Enemy& enemy, int state) {
+    enemy.setState(state);
+    if (Common::isMasterClient()) enemy.sendAction();
+}
+
+void finishDying(Enemy& enemy) {
+    shield(enemy, 10);
+    enemy.setState(Enemy::S_DIE);
+}
+
 void moveWithScroll(Enemy& enemy) {
     enemy.placeAt(enemy.pos + enemy.vel + MapManager::scrollVel);
 }
@@ -25,9 +51,13 @@ float stepToward(float from, float goal, float step) {
     return from < goal - step ? step : from > goal + step ? -step : 0;
 }
 
+Vec3 stepToTargetPos(const Enemy& enemy) {
+    return {stepToward(enemy.pos.x, enemy.targetPos.x, enemy.walkSpeed),
+            stepToward(enemy.pos.y, enemy.targetPos.y, enemy.walkSpeed), enemy.vel.z};
+}
+
 void glideToTargetPos(Enemy& enemy) {
-    enemy.vel.x = stepToward(enemy.pos.x, enemy.targetPos.x, enemy.walkSpeed);
-    enemy.vel.y = stepToward(enemy.pos.y, enemy.targetPos.y, enemy.walkSpeed);
+    enemy.vel = stepToTargetPos(enemy);
     moveWithScroll(enemy);
     enemy.targetPos += MapManager::scrollVel;
 }
@@ -49,6 +79,10 @@ void walkOntoPlayPlane(GameObj& actor) {
     actor.placeAt(point);
 }
 
+bool isTargetWithin(const Enemy& enemy, float distance) {
+    return enemy.targetObj && Common::getDist3(enemy.targetObj->pos, enemy.pos) < distance;
+}
+
 float headingToTarget(const Enemy& enemy, Vec3 from) {
     return headingOf(enemy.targetObj->pos - from);
 }
@@ -59,6 +93,10 @@ void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint) {
 
 void rollShootFrame(Enemy& enemy) {
     enemy.shootFrame = roundToInt(GameUI::aiShootFrame + Common::Rnd(GameUI::aiShootFrameRange, enemy));
+}
+
+void rollEarlyShootFrame(Enemy& enemy) {
+    enemy.shootFrame = roundToInt(0.5f * GameUI::aiShootFrame + Common::Rnd(0.5f * GameUI::aiShootFrameRange, enemy));
 }
 
 bool isBursting(const Enemy& enemy, int cycle, int length, int gap) {

@@ -33,12 +33,31 @@ struct Margins {
 
 /// Ends the tick if it removes the enemy.
 Tick removeOffScreen(Enemy& enemy, const Margins& margins);
+/// The same, once it is more than `distance` to the left of the camera point.
+Tick removeBehind(Enemy& enemy, float distance);
+
+/// The state tick, for curves.
+inline float stateTime(const Enemy& enemy) {
+    return static_cast<float>(enemy.stateFrame);
+}
+
+/// A whole number below `range`, drawn on its own index.
+float rollWhole(Enemy& enemy, int range);
+
+/// Nothing hurts it for so many ticks.
+void shield(GameObj& actor, int ticks);
+/// Every peer switches by itself, and the master client's message brings the others into step.
+void switchTogether(Enemy& enemy, int state);
+/// Goes on from a scripted death to the standard one. Another hit cannot start the script again.
+void finishDying(Enemy& enemy);
 
 /// Moves by its velocity and the scroll.
 void moveWithScroll(Enemy& enemy);
 
 /// `step` toward a goal, or 0 when that is no more than a step away.
 float stepToward(float from, float goal, float step);
+/// walkSpeed toward targetPos, on each axis of the play plane.
+Vec3 stepToTargetPos(const Enemy& enemy);
 /// Makes for targetPos at walkSpeed on each axis. Both it and the point ride with the scroll.
 void glideToTargetPos(Enemy& enemy);
 
@@ -46,6 +65,7 @@ void moveForward(Object& object, float distance);
 /// Turns an actor to the camera and slides it along that line into the play plane, so that it seems not to move.
 void walkOntoPlayPlane(GameObj& actor);
 
+bool isTargetWithin(const Enemy& enemy, float distance);
 /// The heading from a point to the enemy's target, which it must have.
 float headingToTarget(const Enemy& enemy, Vec3 from);
 inline float headingToTarget(const Enemy& enemy) {
@@ -57,6 +77,8 @@ void easeToward(Object& object, Vec3 direction, float share, Vec3 upHint = axis:
 
 /// Opens the firing window at a tick of the enemy's own choosing, so that a wave does not fire as one.
 void rollShootFrame(Enemy& enemy);
+/// The same in half the time.
+void rollEarlyShootFrame(Enemy& enemy);
 /// A shot every `gap` ticks, for `length` ticks of every cycle from shootFrame on, while it has a target.
 bool isBursting(const Enemy& enemy, int cycle, int length, int gap);
 

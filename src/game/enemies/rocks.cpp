@@ -1,0 +1,98 @@
+#include "engine/physics/rigidbody.h"
+#include "game/core/random.h"
+#include "game/enemies/parts.h"
+#include "game/stage/play_field.h"
+
+namespace game {
+namespace {
+
+using MapManager::camRangeX;
+using MapManager::camRangeY;
+using MapManager::targetCamPos;
+
+void setAdrift(Enemy& rock, bool isLoose) {
+    rock.rigidbody->isKinematic = !isLoose;
+    rock.angle = headingOf(targetCamPos - rock.pos) + Common::Rnd(2.0f, rock) - 1;
+    rock.vel = MapManager::scrollVel + directionOf(rock.angle) * rock.walkSpeed;
+    rock.vel.z = 0;
+}
+
+/// Turning with its position makes it look as if it rolled.
+void roll(Enemy& rock) {
+    rock.pos.z = targetCamPos.z;
+    rock.object().setEulerAngles({30 * rock.pos.y, 0, 30 * rock.pos.x});
+}
+
+void bounce(Enemy& rock) {
+    if (rock.pos.y > targetCamPos.y + camRangeY - 2) rock.vel.y = -std::abs(rock.vel.y);
+    if (rock.pos.y < targetCamPos.y - camRangeY + 2) rock.vel.y = std::abs(rock.vel.y);
+    // It fell short of its last step, so a wall has pushed it back.
+    if (std::abs(rock.pos.x - rock.oldPos.x) < std::abs(0.7f * rock.vel.x)) rock.vel.x = -rock.vel.x;
+    if (std::abs(rock.pos.y - rock.oldPos.y) < std::abs(0.7f * rock.vel.y)) rock.vel.y = -rock.vel.y;
+}
+
+Tick driftRock(Enemy& rock) {
+    if (rock.stateFrame == 1) setAdrift(rock, true);
+    if (rock.state == Enemy::ENEMYROCK3 && rock.vel.x > -0.6f) rock.vel.x -= 0.01f;
+    roll(rock);
+    bounce(rock);
+    rock.object().moveBy(rock.vel);
+    rock.rigidbody->velocity = Vec3(0);
+    return removeBehind(rock, camRangeX - 10);
+}
+
+Tick splitRock(Enemy& rock) {
+    driftRock(rock);
+    const bool isLarge = rock.state == Enemy::ENEMYROCK1 + Enemy::AI_DIE;
+    if (isLarge) {
+        for (const float heading : {0.0f, 2.0f, 4.0f}) shedPiece(rock, 0, heading, 2);
+    }
+    for (const float heading : {3.5f, 4.0f, 4.5f, 5.0f}) shedPiece(rock, isLarge ? 1 : 0, heading, 2);
+    finishDying(rock);
+    rock.sendAction();
+    return Tick::end;
+}
+
+Tick driftBoulder(Enemy& boulder) {
+    if (boulder.stateFrame == 1) setAdrift(boulder, true);
+    roll(boulder);
+    boulder.rigidbody->movePosition(boulder.pos + boulder.vel);
+    boulder.rigidbody->velocity = Vec3(0);
+    return removeBehind(boulder, camRangeX - 10);
+}
+
+Tick breakBoulder(Enemy& boulder) {
+    for (const float heading : {0.0f, 1.5f, 3.0f, 4.5f}) shedPiece(boulder, 0, heading, 2);
+    finishDying(boulder);
+    boulder.sendAction();
+    return Tick::end;
+}
+
+Tick hurtleHardBoulder(Enemy& boulder) {
+    if (boulder.stateFrame == 1) setAdrift(boulder, false);
+    shield(boulder, 2);
+    boulder.vel.x = 0.99f * boulder.vel.x - 0.01f;
+    boulder.vel.y *= 0.99f;
+    roll(boulder);
+    boulder.placeAt(boulder.pos + boulder.vel);
+    return removeBehind(boulder, camRangeX + 20);
+}
+
+constexpr Script scripts[] = {
+    {Enemy::ENEMYROCK1, driftRock},
+    {Enemy::ENEMYROCK2, driftRock},
+    {Enemy::ENEMYROCK3, driftRock},
+    {Enemy::ENEMYROCK1 + Enemy::AI_DIE, splitRock},
+    {Enemy::ENEMYROCK2 + Enemy::AI_DIE, splitRock},
+    {Enemy::ENEMYBOULDER1, driftBoulder},
+    {Enemy::ENEMYBOULDER1 + Enemy::AI_DIE, breakBoulder},
+    {Enemy::ENEMYBOULDER2, hurtleHardBoulder},
+};
+
+}  // namespace
+
+Scripts rockScripts() {
+    return scripts;
+}
+
+}  // namespace game

@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "dev/check.h"
+#include "dev/fly.h"
+#include "dev/record.h"
 #include "dev/sheet.h"
 
 namespace {
@@ -35,12 +38,63 @@ void addSheet(CLI::App& app) {
     sheet.callback([options] { dev::drawSheet(*options); });
 }
 
+void addFly(CLI::App& app) {
+    const auto options = std::make_shared<dev::FlyOptions>();
+    CLI::App& fly = *app.add_subcommand("fly", "Let the autopilot fly a map, and report on it in JSON");
+    fly.add_option("--map", options->map, "The map")->required()->check(CLI::Range(1, 20));
+    fly.add_option("--character", options->character, "The pilot")->check(CLI::Range(0, 7));
+    fly.add_option("--pets", options->pets, "The pets of the two slots")
+        ->delimiter(',')
+        ->expected(1, 2)
+        ->check(CLI::Range(0, 7));
+    fly.add_option("--power", options->power, "The power level to start with")->check(CLI::Range(0, 5));
+    fly.add_option("--level", options->level, "The pilot's level")->check(CLI::Range(1, 7));
+    fly.add_option("--difficulty", options->difficulty)->check(CLI::IsMember({"normal", "hard", "gamer"}));
+    fly.add_option("--seed", options->seed, "The map seed")->check(CLI::NonNegativeNumber);
+    fly.add_option("--checkpoint", options->checkpoint, "The bound to start at")->check(CLI::Range(0, 11));
+    fly.add_flag("--invulnerable", options->isInvulnerable, "Nothing hurts the ship");
+    fly.add_option("--ticks", options->mostTicks, "Give up after so many")->check(CLI::PositiveNumber);
+    fly.add_option("--shots", options->shots, "Draw, and save PNGs in this folder");
+    fly.add_option("--every", options->every, "Ticks between two PNGs")->check(CLI::PositiveNumber);
+    fly.add_flag("--draw-all", options->drawsEveryTick, "Draw the ticks between the PNGs too, as a window would");
+    fly.add_option("--quality", options->quality, "0 is Fast, 1 Good, 2 Best")->check(CLI::Range(0, 2));
+    fly.add_option("--record", options->recording, "Write what would have been heard to this WAV file");
+    fly.callback([options] { std::cout << dev::fly(*options) << '\n'; });
+}
+
+void addCheck(CLI::App& app) {
+    const auto maps = std::make_shared<std::vector<int>>();
+    CLI::App& check =
+        *app.add_subcommand("check", "Load all content, and fail on what is broken, unresolved or unused");
+    check.add_option("--map", *maps, "Only these maps, and what they use")->delimiter(',')->check(CLI::Range(1, 20));
+    check.callback([maps] {
+        const auto faults = dev::checkContent(*maps);
+        for (const std::string& fault : faults) std::cerr << fault << '\n';
+        if (!faults.empty()) throw CLI::RuntimeError(1);
+    });
+}
+
+void addRecord(CLI::App& app) {
+    const auto file = std::make_shared<std::string>();
+    CLI::App& record = *app.add_subcommand("record", "Turn a profile record into key=value lines, or back");
+    record.require_subcommand(1);
+    CLI::App& read = *record.add_subcommand("read", "Print a record");
+    read.add_option("FILE", *file)->required();
+    read.callback([file] { dev::readRecord(*file, std::cout); });
+    CLI::App& write = *record.add_subcommand("write", "Make a record of the lines on standard input");
+    write.add_option("FILE", *file)->required();
+    write.callback([file] { dev::writeRecord(*file, std::cin); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("See Scrapwing work without playing it by hand.", "scrapwing-dev");
     app.require_subcommand(1);
+    addFly(app);
     addSheet(app);
+    addCheck(app);
+    addRecord(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

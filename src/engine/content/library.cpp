@@ -89,6 +89,12 @@ std::vector<std::string> Library::templateNames() const {
     return names;
 }
 
+std::vector<Template> Library::loadedTemplates() const {
+    std::vector<Template> loaded;
+    for (const Blueprint& blueprint : blueprints) loaded.push_back(&blueprint);
+    return loaded;
+}
+
 std::vector<std::string> Library::unusedTemplates() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries) {

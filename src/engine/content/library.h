@@ -34,6 +34,7 @@ public:
     const ComponentType& componentNamed(const Node& name) const;
 
     std::vector<std::string> templateNames() const;
+    std::vector<Template> loadedTemplates() const;
     /// The templates that have not been loaded or built on so far.
     std::vector<std::string> unusedTemplates() const;
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace dev {
+
+/// Something on the screen, as an octagon in the play plane.
+struct Sighting {
+    uint64_t id;
+    engine::Vec2 centre{0};
+    /// Units a tick.
+    engine::Vec2 velocity{0};
+    /// How far it reaches from its centre along x, y and the two diagonals.
+    std::array<float, 4> reach{};
+    /// How much the pilot wants to shoot or collect it.
+    float worth = 0;
+
+    /// From a point to its edge, some ticks from now; below zero inside it.
+    float gapTo(engine::Vec2 point, float ticks) const;
+};
+
+/// What a player would see on the screen.
+class Lookout {
+public:
+    void scan();
+
+    std::vector<Sighting> hazards;
+    std::vector<Sighting> targets;
+    std::vector<Sighting> prizes;
+
+private:
+    Sighting measure(const engine::Collider& collider, int ticksSince) const;
+
+    std::unordered_map<uint64_t, engine::Vec2> lastSeen;
+    int lastScan = 0;
+};
+
+}  // namespace dev

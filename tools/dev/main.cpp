@@ -5,6 +5,7 @@
 #include "dev/fly.h"
 #include "dev/record.h"
 #include "dev/sheet.h"
+#include "services/localisation.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void addSheet(CLI::App& app) {
     sheet.add_option("--show", options->shown, "Paths of inactive children to switch on")->delimiter(',');
     sheet.add_flag("--colliders", options->showsColliders, "Outline the colliders");
     sheet.add_option("--quality", options->quality, "0 is Fast, 1 Good, 2 Best")->check(CLI::Range(0, 2));
+    sheet.add_option("--language", options->language, "Of the texts on screens")
+        ->check(CLI::IsMember(services::Localisation::languages));
     sheet.add_option("--templates", options->templateFiles, "Files of templates from outside the content folder")
         ->check(CLI::ExistingFile);
     sheet.callback([options] { dev::drawSheet(*options); });

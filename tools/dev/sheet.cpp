@@ -15,6 +15,9 @@
 #include "engine/render/painter.h"
 #include "engine/render/quality.h"
 #include "game/components.h"
+#include "services/guid.h"
+#include "services/localisation.h"
+#include "services/stored_settings.h"
 
 namespace dev {
 namespace {
@@ -24,6 +27,14 @@ using namespace engine;
 constexpr int captionHeight = 24;
 constexpr int gap = 4;
 constexpr int widestSheet = 2000;
+
+/// The game's texts in one language, chosen in settings that are never kept.
+struct Texts {
+    explicit Texts(const std::string& language) { localisation.setLanguage(language); }
+
+    services::StoredSettings store{std::filesystem::temp_directory_path() / services::newGuid()};
+    services::Localisation localisation{shareFolder() / "content/text", store};
+};
 
 void loadContent(Engine& engine, const SheetOptions& options) {
     game::addComponents(engine.library);
@@ -85,6 +96,8 @@ void drawSheet(const SheetOptions& options) {
     Engine engine;
     loadContent(engine, options);
     setQualityLevel(options.quality);
+    const Texts texts(options.language);
+    engine.ui.localise = services::localise;
 
     const std::vector<Sitting> sittings = listSittings(options);
     const Vec2 cell = cellSize(options, sittings);

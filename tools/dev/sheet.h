@@ -21,6 +21,7 @@ struct SheetOptions {
     std::vector<std::string> shown;
     bool showsColliders = false;
     int quality = 0;
+    std::string language = "English";
     std::vector<std::string> templateFiles;
 };
 

@@ -1,6 +1,6 @@
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
-#include "later_quests_test.h"
+#include "script_test.h"
 
 using namespace game;
 
@@ -9,7 +9,7 @@ namespace {
 using testing::FloatNear;
 using testing::IsEmpty;
 
-class LaterBossesTest : public LaterQuestsTest {
+class LaterBossesTest : public ScriptTest {
 protected:
     Ref<Enemy> tumbler() {
         return enemy("bosstumbler", {}, {}, R"(
@@ -17,16 +17,6 @@ protected:
             children: {drum: {},
                        bosstumblerbot_a: {position: [0, 9], components: {Enemy: {}}},
                        bosstumblerbot_b: {position: [0, -9], components: {Enemy: {}}}})");
-    }
-
-    static GameObj& part(const Ref<Enemy>& boss, size_t link) { return *boss->link(link)->get<GameObj>(); }
-
-    /// The stage may end, and the boss has paid.
-    static void expectBeaten(const Ref<Enemy>& boss) {
-        EXPECT_FALSE(boss);
-        EXPECT_EQ(GameUI::bossList.size(), 1u);
-        EXPECT_EQ(GameUI::getBossHP(), 0);
-        EXPECT_GT(GameUI::bossCoinCount, 200);
     }
 };
 

@@ -2,7 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/mine.h"
-#include "later_quests_test.h"
+#include "script_test.h"
 
 using namespace game;
 
@@ -10,7 +10,7 @@ namespace {
 
 using testing::FloatNear;
 
-class LaterEnemiesTest : public LaterQuestsTest {
+class LaterEnemiesTest : public ScriptTest {
 protected:
     LaterEnemiesTest() {
         define("block: {components: {Mine: {isRecyclable: true}}}\nenemymine1: {components: {Mine: {}}}");

@@ -13,7 +13,7 @@
 #include "game/weapons/weapon.h"
 #include "support/stage_test.h"
 
-class LaterQuestsTest : public StageTest {
+class ScriptTest : public StageTest {
 protected:
     /// How many shots of each weapon kind.
     using Shots = std::map<int, int>;
@@ -46,5 +46,17 @@ protected:
             }
         }
         return shots;
+    }
+
+    static game::GameObj& part(const engine::Ref<game::Enemy>& boss, size_t link) {
+        return *boss->link(link)->get<game::GameObj>();
+    }
+
+    /// The stage may end, and the boss has paid.
+    static void expectBeaten(const engine::Ref<game::Enemy>& boss) {
+        EXPECT_FALSE(boss);
+        EXPECT_EQ(game::GameUI::bossList.size(), 1u);
+        EXPECT_EQ(game::GameUI::getBossHP(), 0);
+        EXPECT_GT(game::GameUI::bossCoinCount, 200);
     }
 };

@@ -116,6 +116,10 @@ void PrismCollider::describe(Fields& fields) {
     Collider::describe(fields);
     fields("points", points);
     fields("depth", depth);
+    if (const Node* floor = fields.take("floor"); floor && !points.empty()) {
+        const auto level = floor->as<float>();
+        points.insert(points.end(), {{points.back().x, level}, {points.front().x, level}});
+    }
     if (points.size() < 3) fields.node().fail("expected points: a list of at least three [x, y]");
 }
 

@@ -17,6 +17,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict)
 endif()
 
+if(SCRAPWING_SANITIZE)
+    set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(SCRAPWING_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
         message(FATAL_ERROR "SCRAPWING_FUZZ needs -DCMAKE_CXX_COMPILER=clang++")

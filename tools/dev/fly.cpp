@@ -1,6 +1,7 @@
 #include "dev/fly.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <optional>
@@ -80,6 +81,12 @@ private:
     Graphics::Load most;
 };
 
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 template <class Texts>
 std::string jsonList(const Texts& texts) {
     return texts.empty() ? "[]" : fmt::format(R"(["{}"])", fmt::join(texts, R"(", ")"));
@@ -116,11 +123,11 @@ std::string fly(const FlyOptions& options) {
     return fmt::format(
         R"({{"cleared": {}, "ticks": {}, "deaths": {}, "hash": "{:016x}", "bosses": {}, "enemies": {}, "weapons": [{}], )"
         R"("missing": {}, "objects": {}, "step_us": {{"mean": {:.0f}, "p99": {:.0f}, "max": {:.0f}}}, )"
-        R"("load_ms": {:.0f}, "boss_tick": {}, "damage_taken": {:.0f}{}}})",
+        R"("load_ms": {:.0f}, "peak_mb": {}, "boss_tick": {}, "damage_taken": {:.0f}{}}})",
         GameUI::state == GameUI::ST_STAGECLEAR, ticks, log.deaths, log.hash, jsonList(log.bosses),
         jsonList(log.enemies), fmt::join(log.weapons, ", "), jsonList(takeMissing()), log.mostObjects,
         stepMicroseconds.mean(), stepMicroseconds.percentile(0.99), stepMicroseconds.percentile(1), loadSeconds * 1e3,
-        log.bossTick, log.damageTaken, film ? film->report() : "");
+        peakMegabytes(), log.bossTick, log.damageTaken, film ? film->report() : "");
 }
 
 }  // namespace dev

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/step_clock.h"
 #include "engine/platform/window.h"
@@ -20,6 +21,7 @@ using Seconds = std::chrono::duration<double>;
 
 void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>& step) {
     StepClock clock;
+    bool hasShown = false;
     Clock::time_point last = Clock::now() - std::chrono::milliseconds(1000 / stepsPerSecond + 1);
     while (!window.isClosed()) {
         const Clock::time_point now = Clock::now();
@@ -31,6 +33,7 @@ void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>
         if (!window.isMinimised()) {
             graphics.draw(window.size(), clock.blend(), paintUi);
             window.present();
+            if (!std::exchange(hasShown, true)) log("First frame");
         }
         // Where presenting does not wait for the display, this keeps the game from drawing pictures nobody sees.
         std::this_thread::sleep_until(now + Seconds(0.9 / window.refreshRate()));

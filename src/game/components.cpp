@@ -8,6 +8,8 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/mine.h"
 #include "game/flow/game_flow.h"
+#include "game/flow/menu_props.h"
+#include "game/flow/service_screens.h"
 #include "game/flow/ui_canvases.h"
 #include "game/stage/camera.h"
 #include "game/stage/check_point.h"
@@ -40,6 +42,13 @@ void addComponents(Library& library) {
 
     library.addComponent<GameFlow>("GameUI");
     library.addComponent<UICanvases>("UICanvases");
+    library.addComponent<Showpiece>("Showpiece");
+    library.addComponent<StageSelectAnim>("StageSelectAnim");
+    library.addComponent<MenuMusic>("MenuMusic");
+    library.addComponent<Carousel>("Carousel");
+    library.addComponent<ServiceScreens>("ServiceScreens");
+    library.addComponent<VideoCard>("VideoCard");
+    library.addComponent<AchievementList>("AchievementList");
 
     library.addComponent<StageService>("MapManager");
     library.addComponent<MyCamera>("MyCamera");

@@ -19,6 +19,29 @@ void runBlocks();
 /// Names the handlers of every screen.
 void exposeScreens(Handlers& handlers, UICanvases& canvas);
 
+void doTitle();
+void exposeTitle(Handlers& handlers, UICanvases& canvas);
+
+void doOptions();
+void exposeOptions(Handlers& handlers, UICanvases& canvas);
+
+void doStageSelect();
+void exposeStageSelect(Handlers& handlers, UICanvases& canvas);
+
+void doEnding();
+void exposeEnding(Handlers& handlers, UICanvases& canvas);
+
+void doCharSelect();
+void doFlyOut();
+void exposeHangar(Handlers& handlers, UICanvases& canvas);
+void exposePurchases(Handlers& handlers, UICanvases& canvas);
+
+void doShop();
+void exposeShop(Handlers& handlers, UICanvases& canvas);
+
+void doHelp();
+void exposeHelp(Handlers& handlers, UICanvases& canvas);
+
 void doGameOver();
 void exposeContinueDialog(Handlers& handlers, UICanvases& canvas);
 void navigateContinueDialog();

@@ -14,6 +14,8 @@ namespace game::GameUI {
 
 /// The connected pads, as last polled. The first four are read.
 inline std::vector<std::string> controllers;
+/// Those that were there at the title.
+inline std::vector<bool> controllerJoined;
 
 /// Pads or keys move the focus.
 inline bool isControllerControl = false;

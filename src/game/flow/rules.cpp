@@ -103,7 +103,7 @@ int difficultyStep() {
 int updateRecordID(int map, bool isCoop) {
     questID = 1;
     while (questID < questCount && map > getMaxStageID(questID)) ++questID;
-    return (questID - 1) * 10 + (isCoop && map <= mapCount ? 3 : 0) + difficultyStep();
+    return (questID - 1) * 10 + (isCoop && map <= mapCount ? coopSlotOffset : 0) + difficultyStep();
 }
 
 int getMinStageID(int quest) {

@@ -35,6 +35,8 @@ int getMaxLives();
 
 /// 0 on Normal, 1 on Hard and 2 on Gamer.
 int difficultyStep();
+/// From a progress slot of single play to that of co-op.
+inline constexpr int coopSlotOffset = 3;
 /// The entry of unlockedStage for a map at the current difficulty. Also sets questID to the map's quest.
 int updateRecordID(int mapID, bool isMulti);
 int getMinStageID(int questID);

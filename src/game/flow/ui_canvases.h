@@ -20,6 +20,11 @@ public:
     static inline bool isPressPlus = false;
     /// The dialog's OK has been pressed.
     static inline bool isPressOK = false;
+    /// The tick at which the title's start or co-op button went down; 0 while it is not held.
+    static inline int pressPlayFrame = 0;
+    static inline int pressMultiFrame = 0;
+    /// Otherwise the shop leads back to the hangar.
+    static inline bool isShopBackToTitle = false;
 
     void expose(Handlers& handlers) override;
     void start() override;

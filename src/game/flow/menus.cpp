@@ -1,0 +1,54 @@
+#include "game/flow/menus.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/sound.h"
+#include "game/flow/focus.h"
+#include "game/flow/pads.h"
+#include "game/flow/screen.h"
+#include "game/flow/state.h"
+
+namespace game::GameUI {
+
+void playClick() {
+    Common::PlayForcedSound("click");
+}
+
+void playUnlessReplayed(std::string_view sound) {
+    if (stateFrame > 10) Common::PlayForcedSound(sound);
+}
+
+void clickTo(int newState) {
+    playClick();
+    setState(newState);
+}
+
+void fadeIn() {
+    opacityWhite = 1;
+    targetOpacityWhite = 0;
+}
+
+void markChosen(Object* button, bool isChosen) {
+    setSprite(button, isChosen ? "btnyellowsquare" : "btnbeige");
+}
+
+void openOverlay(Template popup, std::string_view btnName) {
+    // Beneath the screen, so that it cannot outlast it.
+    if (popup && objUI && !objOverlay) setOverlay(instantiate(*popup, *objUI), btnName);
+}
+
+void destroyOverlay() {
+    destroy(objOverlay.get());
+    removeOverlay();
+}
+
+bool isShortcutPressed(std::string_view action) {
+    return isNavigating() && !objOverlay && getButtonDownAny(action);
+}
+
+void goBackOnCancel() {
+    if (!isNavigating() || !getButtonDownAny("BtnB")) return;
+    if (objOverlay) return removeOverlay();
+    pressButton("btnBack");
+}
+
+}  // namespace game::GameUI

@@ -18,6 +18,8 @@ namespace {
 constexpr float cellSize = 1.5f;
 constexpr float shipRadius = 1.4f;
 constexpr int foresight = 36;
+/// It changes its mind no faster than a person does, so that the damage it takes says how hard a map is.
+constexpr int decisionTicks = 6;
 
 Vec2 cameraPoint() {
     return Vec2(MapManager::targetCamPos);
@@ -64,9 +66,9 @@ void Autopilot::act() {
         terrain->depth = MapManager::targetCamPos.z;
     }
     workTrigger();
-    if (steps % 2 != 0) return;
+    if (steps % decisionTicks != 0) return;
     lookout.scan();
-    if (steps % 10 == 0) {
+    if (steps % (2 * decisionTicks) == 0) {
         notePatience();
         planRoute(*ship);
     }
@@ -186,7 +188,7 @@ void Autopilot::steer(const Player& ship) {
     Cell best{0, 0};
     float lowest = costOfCourse(ship, best, 0);
     for (const Cell direction : {Cell{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
-        for (const int ticksHeld : {2, 8, 22}) {
+        for (const int ticksHeld : {decisionTicks, 2 * decisionTicks, 4 * decisionTicks}) {
             const float cost = costOfCourse(ship, direction, ticksHeld);
             if (cost >= lowest) continue;
             lowest = cost;

@@ -1,5 +1,6 @@
 #include "dev/pilot/lookout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dev/pilot/terrain.h"
@@ -16,6 +17,9 @@ namespace dev {
 using namespace game;
 
 namespace {
+
+constexpr int reactionTicks = 18;
+constexpr size_t mostWatched = 3;
 
 std::array<float, 4> alongAxes(Vec2 v) {
     return {v.x, v.y, (v.x + v.y) * 0.7071f, (v.x - v.y) * 0.7071f};
@@ -60,8 +64,10 @@ Sighting Lookout::measure(const Collider& collider, int ticksSince) const {
         const auto offsets = alongAxes(Vec2(line.from) - seen.centre);
         for (size_t i = 0; i < offsets.size(); ++i) seen.reach[i] = std::max(seen.reach[i], std::abs(offsets[i]));
     }
+    seen.firstSeen = Common::FrameCount();
     if (const auto before = lastSeen.find(seen.id); before != lastSeen.end() && ticksSince > 0) {
-        const Vec2 velocity = (seen.centre - before->second) / static_cast<float>(ticksSince);
+        seen.firstSeen = before->second.firstSeen;
+        const Vec2 velocity = (seen.centre - before->second.centre) / static_cast<float>(ticksSince);
         // Anything faster has jumped, or come out of the pool again.
         if (length(Vec3(velocity, 0)) < 4) seen.velocity = velocity;
     }
@@ -73,7 +79,7 @@ void Lookout::scan() {
     targets.clear();
     prizes.clear();
     const int ticksSince = Common::FrameCount() - std::exchange(lastScan, Common::FrameCount());
-    std::unordered_map<uint64_t, Vec2> seenNow;
+    std::unordered_map<uint64_t, Memory> seenNow;
 
     const Vec3 screen{MapManager::camRangeX + 4, MapManager::camRangeY + 4, 3};
     for (const Collider* collider : overlapBox(MapManager::targetCamPos, screen)) {
@@ -82,17 +88,24 @@ void Lookout::scan() {
         if (isFixedWall(*collider) || (actor ? actor->teamID == team::players : !isWall)) continue;
 
         Sighting seen = measure(*collider, ticksSince);
-        seenNow[seen.id] = seen.centre;
+        seenNow[seen.id] = {seen.centre, seen.firstSeen};
         if (const auto* pickup = dynamic_cast<const Pickup*>(actor)) {
             seen.worth = worthOfPrize(*pickup);
             prizes.push_back(seen);
             continue;
         }
-        if (isWall || actor->damage > 0) hazards.push_back(seen);
+        const bool isNoticed = Common::FrameCount() - seen.firstSeen >= reactionTicks;
+        if (isNoticed && (isWall || actor->damage > 0)) hazards.push_back(seen);
         seen.worth = actor ? worthOfTarget(*actor, *collider) : 0;
         if (seen.worth > 0) targets.push_back(seen);
     }
     lastSeen = std::move(seenNow);
+
+    const Player* ship = Player::GetMyPlayer();
+    if (!ship || hazards.size() <= mostWatched) return;
+    std::ranges::stable_sort(hazards, {},
+                             [at = Vec2(ship->pos)](const Sighting& hazard) { return hazard.gapTo(at, 6); });
+    hazards.resize(mostWatched);
 }
 
 }  // namespace dev

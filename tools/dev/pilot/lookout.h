@@ -20,6 +20,8 @@ struct Sighting {
     engine::Vec2 velocity{0};
     /// How far it reaches from its centre along x, y and the two diagonals.
     std::array<float, 4> reach{};
+    /// The tick at which it came into view.
+    int firstSeen = 0;
     /// How much the pilot wants to shoot or collect it.
     float worth = 0;
 
@@ -27,7 +29,7 @@ struct Sighting {
     float gapTo(engine::Vec2 point, float ticks) const;
 };
 
-/// What a player would see on the screen.
+/// What a player would see on the screen, who takes a moment to notice a danger and watches only a few at once.
 class Lookout {
 public:
     void scan();
@@ -39,7 +41,12 @@ public:
 private:
     Sighting measure(const engine::Collider& collider, int ticksSince) const;
 
-    std::unordered_map<uint64_t, engine::Vec2> lastSeen;
+    struct Memory {
+        engine::Vec2 centre;
+        int firstSeen;
+    };
+
+    std::unordered_map<uint64_t, Memory> lastSeen;
     int lastScan = 0;
 };
 

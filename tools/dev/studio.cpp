@@ -15,6 +15,7 @@
 #include "engine/render/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paint.h"
+#include "game/stage/map_manager.h"
 
 namespace dev {
 namespace {
@@ -130,7 +131,9 @@ void Studio::aimCamera() {
     Camera& camera = createObject("camera").add<Camera>();
     camera.depth = 1000;
     if (sitting.point || isScene(*loadTemplate(sitting.name))) {
-        camera.object().setPosition({sitting.point.value_or(Vec2(0)), -options.distance});
+        const Vec3 point(sitting.point.value_or(Vec2(0)), 0);
+        camera.object().setPosition(point + Vec3(0, game::MapManager::cameraHeight, -options.distance));
+        camera.object().lookAt(point);
         return;
     }
     extent = extentOf(*subject);

@@ -12,8 +12,7 @@ Lines prismEdges(const std::vector<Vec2>& points, float depth) {
     Lines lines;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % points.size()];
-        lines.push_back({{a, -depth / 2}, {b, -depth / 2}});
-        lines.push_back({{a, depth / 2}, {b, depth / 2}});
+        for (const float z : {-depth / 2, 0.0f, depth / 2}) lines.push_back({{a, z}, {b, z}});
         lines.push_back({{a, -depth / 2}, {a, depth / 2}});
     }
     return lines;

@@ -41,6 +41,7 @@ void Sky::describe(Fields& fields) {
     fields("hazeFrom", air.hazeFrom);
     fields("hazeDepth", air.hazeDepth);
     fields("haze", air.haze);
+    fields("veil", air.veil);
     if (air.hazeDepth <= 0) fields.node().fail("expected a hazeDepth above 0");
     if (std::abs(air.level) > 0.95f) fields.node().fail("expected a level from -0.95 to 0.95");
 }

@@ -42,9 +42,16 @@ struct Atmosphere {
     float hazeFrom = 8;
     float hazeDepth = 220;
     float haze = 0.9f;
+    /// Further halvings within `veilDepth` of `hazeFrom`, which set even the nearest backdrop off from the play plane.
+    float veil = 0;
+    static constexpr float veilDepth = 14;
 
     /// How much of something at that z is lost in the haze.
-    float hazeAt(float z) const { return z > hazeFrom ? haze * (1 - std::exp2((hazeFrom - z) / hazeDepth)) : 0; }
+    float hazeAt(float z) const {
+        const float behind = z - hazeFrom;
+        if (behind <= 0) return 0;
+        return haze * (1 - std::exp2(-behind / hazeDepth - veil * std::fmin(behind / veilDepth, 1.0f)));
+    }
 };
 
 void read(const Node& node, Atmosphere::Body& body);

@@ -34,6 +34,8 @@ void removeRooms();
 
 /// Moves the camera point one tick along the camera path.
 void doScroll();
+/// The camera looks down on the play plane from a little above.
+inline constexpr float cameraHeight = 7;
 /// Puts the camera where it stands when the camera point is at `point`.
 void placeCamera(Vec3 point);
 

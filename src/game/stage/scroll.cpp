@@ -7,9 +7,6 @@
 namespace game::MapManager {
 namespace {
 
-/// The camera looks down on the play plane from a little above.
-constexpr float cameraHeight = 7;
-
 void easeToward(const CameraBound& bound) {
     if (bound.scrollSpeed > scrollSpeed + 1) {
         scrollSpeed += 1;

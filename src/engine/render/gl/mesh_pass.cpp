@@ -44,6 +44,7 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
         program->set("rim", air.rim);
     }
     hazy.set("haze", air.haze);
+    hazy.set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
     hazy.set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
     hazy.set("rowToHeight", Vec2(1, -viewport.centre().y) * (2 / viewport.size().y));
 }

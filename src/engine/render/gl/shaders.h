@@ -88,6 +88,7 @@ out vec4 pixel;
 #ifdef HAZY
 in vec2 hazing;
 uniform float haze;
+uniform vec2 veil;  // How fast it thickens, and its most.
 uniform vec2 rowToHeight;
 #endif
 
@@ -95,7 +96,9 @@ void main() {
     pixel = color;
 #ifdef HAZY
     vec3 sky = skyAt(gl_FragCoord.y * rowToHeight.x + rowToHeight.y);
-    pixel.rgb = mix(color.rgb, sky * hazing.y, haze - haze * exp2(-max(hazing.x, 0.0)));
+    float halvings = max(hazing.x, 0.0);
+    halvings += min(halvings * veil.x, veil.y);
+    pixel.rgb = mix(color.rgb, sky * hazing.y, haze - haze * exp2(-halvings));
 #endif
 })";
 

@@ -6,9 +6,11 @@ find_path(PLAY_FONT_FOLDER Play-Bold.ttf PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_
 file(COPY ${PLAY_FONT_FOLDER}/Play-Bold.ttf ${PLAY_FONT_FOLDER}/Play-Regular.ttf DESTINATION ${share}/fonts)
 
 find_path(FLAG_FOLDER us.png PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/iso-flags-png-320x240 REQUIRED)
-file(GLOB flags ${FLAG_FOLDER}/[a-z][a-z].png)
+# With the badge, these fill the six rows of the country screen.
+set(countries ae ar at au be br ca ch cl cn co cz de dk eg es fi fr gb gr hk hu id ie il in it jp ke kr mx my ng nl no nz
+              pe ph pk pl pt ro ru sa se sg th tr tw ua us vn za)
+file(REMOVE_RECURSE ${share}/flags)
 file(MAKE_DIRECTORY ${share}/flags)
-foreach(flag ${flags})
-    cmake_path(GET flag STEM country)
-    file(COPY_FILE ${flag} ${share}/flags/${country}_2x.png ONLY_IF_DIFFERENT)
+foreach(country ${countries})
+    file(COPY_FILE ${FLAG_FOLDER}/${country}.png ${share}/flags/${country}_2x.png)
 endforeach()

@@ -10,7 +10,9 @@
 #include "game/flow/game_flow.h"
 #include "game/flow/menu_props.h"
 #include "game/flow/service_screens.h"
+#include "game/flow/transfer.h"
 #include "game/flow/ui_canvases.h"
+#include "game/net/lobby.h"
 #include "game/stage/camera.h"
 #include "game/stage/check_point.h"
 #include "game/stage/endings.h"
@@ -42,6 +44,8 @@ void addComponents(Library& library) {
 
     library.addComponent<GameFlow>("GameUI");
     library.addComponent<UICanvases>("UICanvases");
+    library.addComponent<uiTransfer>("uiTransfer");
+    library.addComponent<Lobby>("NetplayMenu");
     library.addComponent<Showpiece>("Showpiece");
     library.addComponent<StageSelectAnim>("StageSelectAnim");
     library.addComponent<MenuMusic>("MenuMusic");

@@ -21,6 +21,8 @@ using Faults = std::vector<std::string>;
 
 /// Besides the scene and the maps, the game asks for these by name.
 void loadNamedTemplates() {
+    for (const char* screen : {"uiranking", "uicountry", "uiTransferSave", "uiTransferLoad", "uinoticecover"})
+        loadTemplate(screen);
     for (int quest = 1; quest <= game::GameUI::questCount; ++quest) {
         loadTemplate(fmt::format("uistageselect{}", quest));
         loadTemplate(fmt::format("ending{}", quest));

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "dev/check.h"
+#include "dev/coop.h"
 #include "dev/fly.h"
 #include "dev/record.h"
 #include "dev/sheet.h"
@@ -65,6 +66,18 @@ void addFly(CLI::App& app) {
     fly.callback([options] { std::cout << dev::fly(*options) << '\n'; });
 }
 
+void addCoop(CLI::App& app) {
+    const auto options = std::make_shared<dev::CoopOptions>();
+    CLI::App& coop = *app.add_subcommand("coop", "Let autopilots meet in the lobby and fly a map, and report in JSON");
+    coop.add_option("--peers", options->peers, "The players")->required()->check(CLI::Range(1, dev::mostPeers));
+    coop.add_option("--map", options->map, "The map")->required()->check(CLI::Range(1, 20));
+    coop.add_option("--checkpoint", options->checkpoint, "The bound to start at")->check(CLI::Range(0, 11));
+    coop.add_option("--delay-ms", options->line.delayMs, "Added to every round trip")->check(CLI::Range(0, 2000));
+    coop.add_option("--loss", options->line.lossPercent, "Percent of the datagrams")->check(CLI::Range(0, 50));
+    coop.add_option("--speed", options->speed, "In multiples of real time")->check(CLI::Range(0.1, 20.0));
+    coop.callback([options] { std::cout << dev::coop(*options) << '\n'; });
+}
+
 void addCheck(CLI::App& app) {
     const auto maps = std::make_shared<std::vector<int>>();
     CLI::App& check =
@@ -95,6 +108,7 @@ int main(int argc, char** argv) {
     CLI::App app("See Scrapwing work without playing it by hand.", "scrapwing-dev");
     app.require_subcommand(1);
     addFly(app);
+    addCoop(app);
     addSheet(app);
     addCheck(app);
     addRecord(app);

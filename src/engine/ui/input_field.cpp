@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/utf8.h"
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -11,10 +12,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view padLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 abcdefghijklmnopqrstuvwxyz";
-
-bool beginsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
 
 void eraseLast(std::string& text) {
     while (!text.empty() && !beginsCharacter(text.back())) text.pop_back();

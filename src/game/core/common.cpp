@@ -2,6 +2,7 @@
 
 #include "game/core/clock.h"
 #include "game/core/sound.h"
+#include "game/net/handlers.h"
 #include "services/rooms/rooms_client.h"
 
 namespace game {
@@ -14,6 +15,7 @@ Ref<CommonServices> common;
 void CommonServices::start() {
     Common::music.loop = true;
     Common::music.setVolume(0.5f);
+    services::RoomsClient::current().setCallHandler(Common::receive);
     common = this;
 }
 

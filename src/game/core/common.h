@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Keeps the clock and fades the music.
+/// Keeps the clock, fades the music and takes the messages of the peers.
 class CommonServices : public Component {
 public:
     static constexpr int order = -3;

@@ -75,13 +75,20 @@ std::array<Turn, stateCount> turnsByState() {
     return turns;
 }
 
+Turn turnOf(int state) {
+    static const auto turns = turnsByState();
+    return isBetween(state, firstState, firstState + stateCount - 1) ? turns[state - firstState] : Turn{};
+}
+
 }  // namespace
 
+bool hasScript(int state) {
+    return turnOf(state).run != nullptr;
+}
+
 void runScripts(Enemy& enemy) {
-    static const auto turns = turnsByState();
-    int lastTurn = -1;
-    while (isBetween(enemy.state, firstState, firstState + stateCount - 1)) {
-        const Turn& turn = turns[enemy.state - firstState];
+    for (int lastTurn = -1;;) {
+        const Turn turn = turnOf(enemy.state);
         if (!turn.run || turn.number <= lastTurn || turn.run(enemy) == Tick::end) return;
         lastTurn = turn.number;
     }

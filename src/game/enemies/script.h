@@ -22,6 +22,7 @@ using Scripts = std::span<const Script>;
 
 /// Runs the script of the enemy's state, and then of any later state that it switches to.
 void runScripts(Enemy& enemy);
+bool hasScript(int state);
 
 /// When an enemy that has left the play area goes: from which state tick, and how far outside. An axis without a
 /// margin is not looked at.

@@ -20,8 +20,8 @@ struct Block {
 
 const Block blocks[] = {
     {{ST_END}, waits, doEnding, exposeEnding},
-    {{ST_RANKING}, runs},
-    {{ST_COUNTRY}, runs},
+    {{ST_RANKING}, runs, doRanking, exposeRankings},
+    {{ST_COUNTRY}, runs, doCountry},
     {{ST_TITLE}, waits, doTitle, exposeTitle},
     {{ST_OPTIONS}, waits, doOptions, exposeOptions},
     {{ST_STAGESELECT}, waits, doStageSelect, exposeStageSelect},
@@ -29,9 +29,9 @@ const Block blocks[] = {
     {{ST_CHARSELECT}, waits, doCharSelect, exposeHangar},
     {{ST_SHOP}, waits, doShop, exposeShop},
     {{ST_HELP}, waits, doHelp, exposeHelp},
-    {{ST_MULTI}, waits},
-    {{ST_LOBBY}, runs},
-    {{ST_POPUP}, runs},
+    {{ST_MULTI}, waits, doMulti},
+    {{ST_LOBBY}, runs, doLobby, exposeLobby},
+    {{ST_POPUP}, runs, doPopup},
     {{ST_GAMEOVER}, runs, doGameOver, exposeContinueDialog},
     {{ST_STAGECLEAR}, runs, doStageClear},
     {{ST_READY}, runs, doReady},
@@ -39,9 +39,9 @@ const Block blocks[] = {
     {{ST_GAME, ST_READY, ST_STAGECLEAR}, runs, doPauseControls, exposePauseMenu},
     {{ST_GAME, ST_READY, ST_STAGECLEAR}, runs, doStageControls, exposeHud},
     {{ST_GAME}, runs, doPlay},
-    {{ST_DISCONNECTLOBBY}, runs},
-    {{ST_LEAVEGAMEMULTI}, runs},
-    {{ST_DISCONNECT}, runs},
+    {{ST_DISCONNECTLOBBY}, runs, doLobbyLost},
+    {{ST_LEAVEGAMEMULTI}, runs, doLeaveRoom},
+    {{ST_DISCONNECT}, runs, doConnectionLost},
 };
 
 }  // namespace

@@ -42,6 +42,19 @@ void exposeShop(Handlers& handlers, UICanvases& canvas);
 void doHelp();
 void exposeHelp(Handlers& handlers, UICanvases& canvas);
 
+void doRanking();
+void doCountry();
+void exposeRankings(Handlers& handlers, UICanvases& canvas);
+
+void doLobby();
+/// Waits for the connection to close, and then starts the lobby again.
+void doLeaveRoom();
+void doLobbyLost();
+void doConnectionLost();
+void doMulti();
+void doPopup();
+void exposeLobby(Handlers& handlers, UICanvases& canvas);
+
 void doGameOver();
 void exposeContinueDialog(Handlers& handlers, UICanvases& canvas);
 void navigateContinueDialog();

@@ -62,7 +62,7 @@ void doControllerUI() {
 void clickFocusOnConfirm() {
     // On tvOS back also confirms, except in the pause menu, where it resumes.
     if (!getButtonDownAny("BtnA") && !(isTvOS && !isPaused && getButtonDownAny("BtnB"))) return;
-    if (auto* button = dynamic_cast<Button*>(selectedButton.get())) button->click();
+    if (selectedButton) selectedButton->click();
     blockButtons();
 }
 

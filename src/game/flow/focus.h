@@ -24,7 +24,8 @@ void pressButton(std::string_view name);
 bool isNavigating();
 /// For every tick of a screen: the directions move the focus and confirm clicks it.
 void doControllerUI();
-/// Clicks the focused button when confirm has just been pressed, and blocks the buttons for a moment.
+/// Clicks the focused button, or opens the focused field, when confirm has just been pressed, and blocks the buttons
+/// for a moment.
 void clickFocusOnConfirm();
 
 /// Hides a screen's pad hints unless the player uses pads alone.

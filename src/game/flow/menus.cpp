@@ -6,6 +6,7 @@
 #include "game/flow/pads.h"
 #include "game/flow/screen.h"
 #include "game/flow/state.h"
+#include "game/stage/camera.h"
 
 namespace game::GameUI {
 
@@ -25,6 +26,13 @@ void clickTo(int newState) {
 void fadeIn() {
     opacityWhite = 1;
     targetOpacityWhite = 0;
+}
+
+void placeMenuCamera() {
+    const MyCamera* rig = MyCamera::getInstance();
+    if (!rig) return;
+    rig->object().setPosition({0, 2.5f, -82});
+    rig->object().setEulerAngles({5, 0, 0});
 }
 
 void markChosen(Object* button, bool isChosen) {

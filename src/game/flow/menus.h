@@ -23,6 +23,8 @@ void playUnlessReplayed(std::string_view sound);
 void clickTo(int newState);
 /// From black.
 void fadeIn();
+/// Puts the game camera where it rests between stages.
+void placeMenuCamera();
 
 /// Yellow for the chosen button of a group, beige for the others.
 void markChosen(engine::Object* button, bool isChosen);

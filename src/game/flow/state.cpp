@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/flow/cloud.h"
+#include "game/flow/focus.h"
 #include "game/flow/pads.h"
 #include "game/flow/screen.h"
 #include "game/stage/camera.h"
@@ -27,6 +28,7 @@ void setState(int newState) {
     state = newState;
     stateFrame = 0;
     targetOpacityWhite = 0;
+    isBlockFocusButton = false;
     blockButtons();
     closePauseMenu();
     showGameCamera();

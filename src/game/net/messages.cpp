@@ -1,13 +1,18 @@
 #include "game/net/messages.h"
 
+#include "engine/math/bounds.h"
 #include "game/core/clock.h"
 #include "game/core/common.h"
+#include "game/core/random.h"
 #include "game/flow/profile.h"
 #include "game/flow/run.h"
+#include "game/net/game_status.h"
 #include "game/net/netplay_menu.h"
+#include "game/stage/camera.h"
+#include "game/stage/map_manager.h"
 #include "game/stage/play_field.h"
+#include "game/stage/player.h"
 #include "game/stage/registry.h"
-#include "game/weapons/weapon.h"
 #include "services/rooms/rooms_client.h"
 
 namespace game::Common {
@@ -21,10 +26,13 @@ bool maySendStateOf(const GameObj* obj) {
     return GameUI::isMulti && obj && FrameCount() > blockSendFrame;
 }
 
-int petTypeOf(const GameObj& owner, size_t slot) {
-    const GameObj* pet = slot < owner.objPet.size() ? owner.objPet[slot].get() : nullptr;
-    const Weapon* weapon = pet ? pet->object().get<Weapon>() : nullptr;
-    return weapon ? weapon->petType : -1;
+int petTypeOf(const GameObj& owner, int slot) {
+    const auto* ship = dynamic_cast<const Player*>(&owner);
+    return ship ? ship->petIn(slot) : -1;
+}
+
+services::Value targetOf(const GameObj& obj) {
+    return obj.targetID.empty() ? services::Value(services::NullText{}) : obj.targetID;
 }
 
 }  // namespace
@@ -33,14 +41,14 @@ void sendAction(GameObj* obj, int state) {
     if (!maySendStateOf(obj)) return;
     const Vec3 at = obj->object().position();
     send("receiveAction", {getMyPlayerID(), obj->objectID, state, at, obj->object().eulerAngles(), obj->vel, obj->hp,
-                           obj->maxHP, obj->rndID, obj->targetID, obj->spawnID, obj->level, obj->powLv,
+                           obj->maxHP, obj->rndID, targetOf(*obj), obj->spawnID, obj->level, obj->powLv,
                            at - MapManager::targetCamPos, petTypeOf(*obj, 0), petTypeOf(*obj, 1), obj->weaponType});
 }
 
 void sendPos(GameObj* obj) {
     if (!maySendStateOf(obj)) return;
     send("receivePos", {getMyPlayerID(), obj->objectID, obj->object().position(), obj->object().eulerAngles(), obj->vel,
-                        obj->targetID, obj->targetPos, obj->walkSpeed});
+                        targetOf(*obj), obj->targetPos, obj->walkSpeed});
 }
 
 void sendHP(GameObj* obj) {
@@ -88,6 +96,26 @@ void sendStageClear() {
 
 void sendStage() {
     send("receiveStage", {GameUI::mapID});
+}
+
+void sendGameStatus() {
+    if (!GameUI::isMulti || !GameUI::camBound) return;
+    hasGameStatus = true;
+    send("receiveGameStatus",
+         {GameUI::mapID, GameUI::difficulty, mapRndID, playerText(), deadText(), GameUI::camBound->camBoundID,
+          GameUI::checkPointID, MapManager::targetCamPos, MapManager::scrollSpeed, MapManager::offsetZ});
+}
+
+void sendDead(const std::string& objectID) {
+    send("receiveDead", {objectID});
+}
+
+void sendZone(const Bounds& zone, Vec3 spawnPos) {
+    send("receiveZone", {zone.min, zone.max, spawnPos});
+}
+
+void sendRestartMap() {
+    send("receiveRestartMap", {getMyPlayerID(), MapManager::defaultSpawnPos});
 }
 
 }  // namespace game::Common

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/math/vector.h"
 #include "game/prelude.h"
+
+namespace engine {
+struct Bounds;
+}
 
 namespace game {
 
@@ -22,7 +27,9 @@ void sendPos(GameObj* obj);
 void sendHP(GameObj* obj);
 
 void sendSpawnPlayer();
+/// The kind of the ship's new glow, or noCharge when the glow has ended without a shot.
 void sendCharge(int type);
+inline constexpr int noCharge = -1;
 void sendWeapon(const std::string& objectID, int weaponType);
 void sendSuper(const std::string& objectID);
 void sendRemove(const std::string& objectID);
@@ -32,6 +39,12 @@ void sendCheckPoint();
 void sendGameOver();
 void sendStageClear();
 void sendStage();
+/// All that a player who has just entered the room needs to fly along.
+void sendGameStatus();
+
+void sendDead(const std::string& objectID);
+void sendZone(const Bounds& zone, Vec3 spawnPos);
+void sendRestartMap();
 
 }  // namespace Common
 }  // namespace game

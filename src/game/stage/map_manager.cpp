@@ -49,12 +49,8 @@ void StageService::tick() {
 namespace MapManager {
 namespace {
 
-/// A run resumes at this bound at the latest, and the score measures the path up to the next.
-constexpr int lastStartBound = 11;
-
-CameraBound* boundOfMap(int number) {
-    const Object* marker = objMap->find(boundName(number));
-    return marker ? marker->get<CameraBound>() : nullptr;
+Template stageOf(int mapID) {
+    return loadTemplate("stage" + std::to_string(mapID));
 }
 
 void measurePath() {
@@ -85,6 +81,17 @@ StageService* GetInstance() {
     return mapManager;
 }
 
+bool hasBound(int mapID, int number) {
+    const Template stage = stageOf(mapID);
+    const Template marker = stage ? stage->find(boundName(number)) : nullptr;
+    return marker && marker->get<CameraBound>();
+}
+
+CameraBound* boundOfMap(int number) {
+    const Object* marker = objMap->find(boundName(number));
+    return marker ? marker->get<CameraBound>() : nullptr;
+}
+
 void removeRooms() {
     GameUI::bossList.clear();
     destroy(rootRoom);
@@ -100,7 +107,7 @@ void spawnMap() {
     resetPool();
     targetCamPos = defaultSpawnPos = Vec3(0);
 
-    const Template stage = loadTemplate("stage" + std::to_string(GameUI::mapID));
+    const Template stage = stageOf(GameUI::mapID);
     if (!stage) return;
     objMap = &instantiate(*stage, *rootRoom);
     measurePath();

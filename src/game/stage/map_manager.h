@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CameraBound;
+
 /// Holds the template lists, and scrolls the stage.
 class StageService : public Component {
 public:
@@ -24,8 +26,17 @@ namespace MapManager {
 /// The instance of the stage's template.
 inline Ref<Object> objMap;
 inline Vec3 defaultSpawnPos;
+inline Vec3 teleportPos;
+
+/// A run resumes at this bound at the latest, and the score measures the path up to the next.
+inline constexpr int lastStartBound = 11;
 
 StageService* GetInstance();
+
+/// Whether a map's camera path has a bound of that number.
+bool hasBound(int mapID, int number);
+/// The running stage's bound of that number, or none.
+CameraBound* boundOfMap(int number);
 
 /// Builds the stage of GameUI::mapID, with the camera at GameUI::checkPointID.
 void spawnMap();

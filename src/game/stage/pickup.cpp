@@ -37,8 +37,7 @@ void Pickup::start() {
     }
     GameObj::start();
     // Every player gets a copy of these, so a full room would have too many.
-    const bool isPrivate = name().ends_with("powup") || name().ends_with("heart");
-    if (GameUI::isMulti && isPrivate && Common::RndReal(100) < 20) discard();
+    if (GameUI::isMulti && isPrivate() && Common::RndReal(100) < 20) discard();
 
     self.setRotation({});
     if (auto* body = self.get<Rigidbody>()) body->useGravity = false;

@@ -17,6 +17,9 @@ public:
     void tick() override;
     void onTrigger(Collider& col) override;
 
+    /// Every player collects a copy of their own.
+    bool isPrivate() const { return name().ends_with("powup") || name().ends_with("heart"); }
+
     /// Revives the player of targetID.
     void doRespawn();
 

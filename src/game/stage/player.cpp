@@ -136,11 +136,25 @@ void Player::givePet(int slot, int petID) {
     if (!pet) return;
     pet->targetObj = this;
     pet->petSlotID = slot;
+    pet->petType = petID;
+    pet->isOtherPlayer = isOtherPlayer;
     objPet[slot] = pet;
 }
 
+int Player::petIn(int slot) const {
+    const auto* pet = dynamic_cast<const Weapon*>(objPet[slot].get());
+    return pet ? pet->petType : -1;
+}
+
+void Player::removeGlow() {
+    MapManager::removeObject(std::exchange(objCharge, nullptr).get());
+}
+
 void Player::giveShield(int kind) {
-    if (GameObj* shield = MapManager::spawnWeapon(this, object().position(), kind)) shield->targetObj = this;
+    GameObj* shield = MapManager::spawnWeapon(this, object().position(), kind);
+    if (!shield) return;
+    shield->targetObj = this;
+    objPet[shieldSlot] = shield;
 }
 
 }  // namespace game

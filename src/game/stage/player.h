@@ -26,7 +26,13 @@ public:
     void setPowLv(int lv);
     /// A new pet in slot 0 or 1.
     void givePet(int slot, int petID);
+    /// The number of the pet in a slot, or -1.
+    int petIn(int slot) const;
     void giveShield(int kind);
+    void removeGlow();
+
+    /// The entry of objPet that holds the shield.
+    static constexpr int shieldSlot = 2;
 
     /// Roll, in degrees.
     float tiltZ = 0;

@@ -1,6 +1,7 @@
 #include "game/stage/registry.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "game/core/geometry.h"
 #include "game/weapons/weapon.h"
 
@@ -43,6 +44,7 @@ int countLiving(Test&& isOfTeam) {
 }  // namespace
 
 void addObjectID(const std::string& id, GameObj& obj) {
+    if (deadMap.contains(id)) return destroy(&obj.object());
     Ref<GameObj>& holder = objectMap[id];
     if (holder && !holder->object().isDoomed()) {
         log("objectID conflict {} {}", id, obj.name());

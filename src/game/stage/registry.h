@@ -23,7 +23,8 @@ inline std::map<std::string, Ref<GameObj>, std::less<>> objectMap;
 /// What has died in this stage, for peers that join late.
 inline std::set<std::string, std::less<>> deadMap;
 
-/// Refuses an id that a living object holds. Seeds the actor's random index if that is still 0.
+/// Refuses an id that a living object holds. Seeds the actor's random index if that is still 0. An actor whose id is
+/// among the dead is destroyed: the other peers shot it down before this one joined.
 void addObjectID(const std::string& id, GameObj& obj);
 /// The actor registered under an id, or none.
 GameObj* getObject(std::string_view id);

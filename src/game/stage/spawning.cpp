@@ -85,6 +85,7 @@ Player* spawnPlayer(const std::string& id, const std::string& name, int skinID, 
     ship->rating = rating;
     ship->country = country;
     ship->isOtherPlayer = id != Common::getMyPlayerID();
+    deadMap.erase(id);
     addObjectID(id, *ship);
     if (!ship->isOtherPlayer) {
         ship->setMyPlayer();

@@ -3,13 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/flow/run.h"
+#include "game/stage/player.h"
 #include "game/weapons/kinds.h"
 #include "game/weapons/moves.h"
 
 namespace game {
 namespace {
-
-constexpr size_t shieldSlot = 2;
 
 struct Shield {
     int kind;
@@ -39,7 +38,7 @@ void guard(Weapon& shield, const Shield& row) {
     GameObj* owner = shield.targetObj = shield.objParent;
     if (!isAlive(owner)) return MapManager::removeObject(&shield);
     Object& self = shield.object();
-    owner->objPet[shieldSlot] = &shield;
+    owner->objPet[Player::shieldSlot] = &shield;
     shield.setDamage(1.2f);
     shield.teamID = team::players;
     faceLike(shield, *owner);

@@ -13,6 +13,7 @@
 #include "game/flow/profile.h"
 #include "game/flow/screen.h"
 #include "game/flow/state.h"
+#include "game/flow/transfer.h"
 #include "game/flow/ui_canvases.h"
 #include "services/localisation.h"
 
@@ -112,6 +113,8 @@ void exposeOptions(Handlers& handlers, UICanvases& canvas) {
     for (const Option& option : options) handlers(option.handler, [&] { choose(option, canvas.object()); });
     handlers("btnLanguageLeft", turnLanguage, -1);
     handlers("btnLanuageRight", turnLanguage, 1);
+    handlers("btnOptionSave", [] { uiTransfer::open("uiTransferSave"); });
+    handlers("btnOptionLoad", [] { uiTransfer::open("uiTransferLoad"); });
     handlers("btnBackOptions", btnBackOptions);
 }
 

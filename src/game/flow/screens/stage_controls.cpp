@@ -71,19 +71,15 @@ void readStick() {
     if (objUI && objUI->isActive()) objUI->child("btnJoyBG/btnJoy").setLocalPosition({joyX[0], joyY[0], 0});
 }
 
-void removeGlow(Player& ship) {
-    if (GameObj* glow = std::exchange(ship.objCharge, nullptr)) MapManager::removeObject(glow);
-}
-
 void showGlow(Player& ship, int kind) {
     Common::PlayForcedSound("charge1");
-    removeGlow(ship);
+    ship.removeGlow();
     ship.objCharge = MapManager::spawnWeapon(&ship, ship.object().position(), kind);
     Common::sendCharge(kind);
 }
 
 void releaseCharge(Player& ship) {
-    removeGlow(ship);
+    ship.removeGlow();
     const int hold = std::exchange(chargeFrame[0], 0);
     for (const auto& [leastHold, kind] : charges) {
         if (hold < leastHold) continue;
@@ -93,6 +89,7 @@ void releaseCharge(Player& ship) {
         Common::sendWeapon(Common::getMyPlayerID(), kind);
         return;
     }
+    if (hold >= glowHold) Common::sendCharge(Common::noCharge);
 }
 
 void runChargeShot(Player& ship) {

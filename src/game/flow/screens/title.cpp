@@ -24,7 +24,6 @@
 #include "game/flow/state.h"
 #include "game/flow/ui_canvases.h"
 #include "game/net/netplay_menu.h"
-#include "game/stage/camera.h"
 #include "game/stage/map_manager.h"
 #include "services/services.h"
 
@@ -88,10 +87,7 @@ void enterTitle() {
     focusButton("btnstart");
     takeUpProfile();
     fadeIn();
-    if (const MyCamera* rig = MyCamera::getInstance()) {
-        rig->object().setPosition({0, 2.5f, -82});
-        rig->object().setEulerAngles({5, 0, 0});
-    }
+    placeMenuCamera();
     controllerJoined.assign(controllers.size(), true);
     for (const char* name : {"imageRemote", "portalBadge"}) setShown(findObject(name), false);
     showLinks();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace engine {
+class InputField;
+class Routine;
+}  // namespace engine
+
+namespace game {
+
+/// The panels that carry a profile to another device. The one named "uiTransferLoad" downloads; any other uploads.
+/// Closing a panel ends its requests, which are otherwise repeated until they get through.
+class uiTransfer : public Component {
+public:
+    /// What the server last gave this device's upload.
+    static inline std::string savecode;
+    static inline int id = -1;
+
+    /// Puts a panel over the current screen.
+    static void open(std::string_view panel);
+
+    void expose(Handlers& handlers) override;
+    void start() override;
+    void tick() override;
+    void frame() override;
+
+private:
+    bool isLoadPanel() const;
+    InputField& idField() const;
+    InputField& codeField() const;
+
+    Routine SubmitRecord();
+    Routine SubmitRecordUpdate();
+    Routine RetrieveRecord();
+
+    bool isRetrieving = false;
+};
+
+}  // namespace game

@@ -120,11 +120,13 @@ void showCharacter() {
     for (int id = 0; id < charCount; ++id) markChosen(screenChild(charButton(id)), id == selectedCharID);
 }
 
+void tintPet(int slot, Color color) {
+    for (MeshRenderer* mesh : petStand(slot).getAllInChildren<MeshRenderer>()) mesh->material.color = color;
+}
+
 void markSlot(int slot) {
     const bool isCurrent = slot == petSlotID;
-    for (MeshRenderer* mesh : petStand(slot).getAllInChildren<MeshRenderer>()) {
-        mesh->material.color = isCurrent ? white : Color{0.6f, 0.6f, 0.6f, 0.8f};
-    }
+    tintPet(slot, isCurrent ? white : Color{0.6f, 0.6f, 0.6f, 0.8f});
     Object* button = screenChild(fmt::format("uicharselect/petlayer/petslot{}", slot));
     markChosen(button, isCurrent);
 
@@ -169,6 +171,7 @@ void beginFlyOut() {
     pressButton(charButton(mySkinID));
     if (auto* doors = findComponent<Animation>("charselect")) doors->play("chardooranim");
     setShown(screenChild("uicharselect"), false);
+    tintPet(1 - petSlotID, white);
     Common::PlayForcedSound("launch");
 }
 
@@ -224,7 +227,7 @@ void doCharSelect() {
 }
 
 void doFlyOut() {
-    if (stateFrame == 1) beginFlyOut();
+    if (stateFrame == 1 && objUI) beginFlyOut();
     if (stateFrame > flyOutTicks) setState(isMulti ? ST_LOBBY : ST_READY);
 }
 

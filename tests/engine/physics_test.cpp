@@ -29,7 +29,7 @@ wall: {components: {BoxCollider: {size: [0.2, 10, 10]}}}
 floor: {components: {BoxCollider: {size: [400, 2, 20], center: [0, -1, 0]}}}
 valley:
   components:
-    PrismCollider: {points: [[-20, -5], [-20, 10], [-10, 0], [0, 0], [3, 0], [10, 0], [10, 8], [20, 8], [20, -5]]}
+    PrismCollider: {points: [[-20, 10], [-10, 0], [0, 0], [3, 0], [10, 0], [10, 8], [20, 8]], floor: -5}
 shot:
   layer: shot
   components: {Ear: {}, Rigidbody: {kinematic: true}, SphereCollider: {radius: 0.2, trigger: true}}

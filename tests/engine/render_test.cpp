@@ -161,6 +161,14 @@ TEST_F(RenderTest, HazeSparesThePlayPlaneAndHigherQualityAddsGlowAndDetail) {
     EXPECT_EQ(at(-20, 0), whitePixel);
 }
 
+TEST_F(RenderTest, AVeilDimsTheNearestBackdropButNotThePlayPlane) {
+    add("{components: {Sky: {top: black, horizon: black, veil: 2}}}");
+    add("{shapes: [{box: 6, glow: 1}, {box: 6, glow: 1, position: [28, 0, 40]}]}");
+    EXPECT_EQ(at(0, 0), whitePixel);
+    EXPECT_LT(at(20, 0).r, 128);
+    EXPECT_GT(at(20, 0).r, 40);
+}
+
 TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     const TextStyle style{.size = 40};
     const Bitmap drawn = picture(wide, 1, [&](Painter& painter) {

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/flow/profile.h"
-
 namespace dev {
 namespace {
 
@@ -27,7 +25,6 @@ ScratchFolder::~ScratchFolder() {
 
 ScratchGame::ScratchGame(Options options) : Game(keptIn(path, std::move(options))) {
     step();
-    game::GameUI::loadRecord();
 }
 
 }  // namespace dev

@@ -11,6 +11,7 @@
 #include "game/flow/display.h"
 #include "game/flow/focus.h"
 #include "game/flow/gui_label.h"
+#include "game/flow/menus.h"
 #include "game/flow/pads.h"
 #include "game/flow/ranking.h"
 #include "game/flow/state.h"
@@ -95,6 +96,7 @@ void GameFlow::fade() {
 
 void GameFlow::afterFrame() {
     focusSelectedButton();
+    logFocus();
     clearGuiLabels();
 }
 

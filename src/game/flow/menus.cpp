@@ -1,5 +1,6 @@
 #include "game/flow/menus.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "game/core/sound.h"
 #include "game/flow/focus.h"
@@ -47,6 +48,13 @@ void openOverlay(Template popup, std::string_view btnName) {
 void destroyOverlay() {
     destroy(objOverlay.get());
     removeOverlay();
+}
+
+void logFocus() {
+    static std::string logged;
+    if (blockButtonCount > 0 || stateFrame <= 20) return logged.clear();
+    auto line = fmt::format("state {}, focus {}", state, selectedButton ? selectedButton->object().name() : "none");
+    if (line != logged) logLine(logged = std::move(line));
 }
 
 bool isShortcutPressed(std::string_view action) {

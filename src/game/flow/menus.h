@@ -34,6 +34,9 @@ void openOverlay(engine::Template popup, std::string_view btnName);
 /// Takes such a popup away, and gives the focus back.
 void destroyOverlay();
 
+/// Logs the state and the focus whenever the buttons come free or the focus moves: "state 7, focus btnstart".
+void logFocus();
+
 /// The action has just been pressed, and it is for the screen itself: no popup is open.
 bool isShortcutPressed(std::string_view action);
 /// Back closes the popup, or with none presses "btnBack".

@@ -46,6 +46,7 @@ void watchMidBosses() {
     if (getMidBossHP() <= 0) {
         midBossList.clear();
         maxMidBossHP = 0;
+        if (bossList.empty()) setShown(screenChild("uibossbar"), false);
     }
     showBossBar(getMidBossHP() / getMidBossMaxHP());
 }

@@ -130,22 +130,6 @@ TEST_F(StageRun, TheBossBarStillComesAfterAContinueDuringTheBossesEntrance) {
     EXPECT_TRUE(findObject("uibossbar"));
 }
 
-TEST_F(StageRun, TheBarGoesWithAMidBossUnlessTheBossHasCome) {
-    startStage();
-    step(301);
-    for (const bool hasBossCome : {false, true}) {
-        GameObj& midBoss = createObject("midbosstest", MapManager::rootRoom).add<GameObj>();
-        midBoss.hp = midBoss.maxHP = 10;
-        setMidBoss(midBoss, "TEST");
-        if (hasBossCome) addBoss(10);
-        step();
-        EXPECT_TRUE(findObject("uibossbar"));
-        midBoss.hp = 0;
-        step();
-        EXPECT_EQ(findObject("uibossbar") != nullptr, hasBossCome);
-    }
-}
-
 TEST_F(StageRun, TheStageIsClearedWhenAllBossPartsAreDown) {
     startStage();
     GameObj& head = addBoss(30);

@@ -46,7 +46,6 @@ void watchMidBosses() {
     if (getMidBossHP() <= 0) {
         midBossList.clear();
         maxMidBossHP = 0;
-        if (bossList.empty()) setShown(screenChild("uibossbar"), false);
     }
     showBossBar(getMidBossHP() / getMidBossMaxHP());
 }

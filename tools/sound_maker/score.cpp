@@ -140,8 +140,8 @@ public:
         for (const Role& role : riffRoles) {
             writeVoice(++channel, [&](const Section& section) { writeRiff(section, role); });
         }
-        for (const auto& [drum, note] : band["drums"].entries()) {
-            writeVoice(drumChannel, [&](const Section& section) { writeDrum(section, drum, note.number()); });
+        for (const auto& drum : band["drums"].entries()) {
+            writeVoice(drumChannel, [&](const Section& section) { writeDrum(section, drum.first, drum.second.number()); });
         }
         writeTimekeeper(++channel);
         return score;

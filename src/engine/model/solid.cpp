@@ -15,7 +15,7 @@ constexpr float creaseCosine = 0.57f;
 constexpr float topCosine = 0.7f;
 
 uint8_t toByte(float share) {
-    return static_cast<uint8_t>(clamp(share, 0, 1) * 255 + 0.5f);
+    return static_cast<uint8_t>(roundToInt(clamp(share, 0, 1) * 255));
 }
 
 class SmoothNormals {

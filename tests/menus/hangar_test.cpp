@@ -51,18 +51,13 @@ TEST_F(StageSelect, OpensEachQuestsFirstMapAndFollowsADragToItsLimits) {
 }
 
 TEST_F(StageSelect, FinishingAnEndingRaisesTheDifficultyUpToGamer) {
-    game.engine.library.addTemplates(
-        R"(ending9: {base: uiscreen, children: {btnFinish: {base: uibutton, with: {onClick: btnFinish}}}})");
     unlockedStage.fill(11);
     for (const float raised : {0.5f, 1.0f, 1.0f}) {
         enter(ST_STAGESELECT);
-        pressButton("btnEnd");
-        ASSERT_EQ(state, ST_END);
-        questID = 9;
-        run(settling);
-        questID = 1;
+        click("btnEnd");
+        ASSERT_TRUE(findObject("ending1"));
         tap(Key::space);
-        EXPECT_EQ(std::tuple(state, difficulty, findObject("ending9")), std::tuple(ST_STAGESELECT, raised, nullptr));
+        EXPECT_EQ(std::tuple(state, difficulty, findObject("ending1")), std::tuple(ST_STAGESELECT, raised, nullptr));
     }
 }
 

@@ -18,6 +18,8 @@ using server::Clock;
 constexpr int crowdCount = 4;
 constexpr int peersPerCrowd = 250;
 constexpr int roomSize = 5;
+/// What `scrapwing-dev coop` measures in a full room.
+constexpr int gameCallsPerSecond = 8;
 constexpr auto playTime = 5s;
 
 const Clock::time_point epoch = Clock::now();
@@ -144,6 +146,6 @@ void thousandPeers(benchmark::State& state) {
     state.counters["relay_cores"] = result.cpuSeconds / playTime.count();
     state.counters["call_bytes"] = static_cast<double>(actionCall().size());
 }
-BENCHMARK(thousandPeers)->Arg(10)->Arg(20)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(thousandPeers)->Arg(gameCallsPerSecond)->Arg(20)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -21,7 +21,9 @@ ListedRoom room(std::string name, int players, services::Value map, services::Va
 struct LobbyScreen : testing::Test {
     LobbyScreen() {
         me.afterStep = [this] { other.rooms.poll(); };
+        other.rooms.connect("1.1");
         me.enterLobby();
+        me.playUntil("the other", [this] { return other.rooms.isConnected(); });
     }
 
     void show(const std::vector<ListedRoom>& list) {
@@ -31,7 +33,7 @@ struct LobbyScreen : testing::Test {
 
     TestServer server;
     TestPeers peers{server.addresses()};
-    TestPeer& other = peers.inLobby("Ann");
+    TestPeer& other = peers.add("Ann");
     TempDir data;
     OnlineGame me{server, data};
     services::RoomsClient& rooms = me.app->services.rooms;

@@ -41,8 +41,8 @@ enum ActionField {
 
 Call action(const std::string& sender, const std::string& id, int state, float hp = 50) {
     return {"receiveAction",
-            {sender, id, state, Vec3(90, 5, 0), Vec3(0, 90, 0), Vec3(0.25f, 0, 0), hp, 120.0f, 33, NullText{}, 0, 2, 0,
-             Vec3(-10, 4, 0), -1, -1, 0}};
+            {sender, id, state, Vec3(90, 5, 0), Vec3(0, 90, 0), Vec3(0.25f, 0, 0.2f), hp, 120.0f, 33, NullText{}, 0, 2,
+             0, Vec3(-10, 4, 0), -1, -1, 0}};
 }
 
 enum StatusField { statusMap, diff, seed, players, dead, bound, checkPoint, camera, speed, distance };
@@ -58,7 +58,10 @@ struct Room : testing::Test {
             Common::receive(sender, call);
             heard += sender != rooms.actorNumber();
         });
+        ann.rooms.connect(NetplayMenu::gameVersion);
+        bo.rooms.connect(NetplayMenu::gameVersion);
         me.enterLobby();
+        me.playUntil("the others", [this] { return ann.rooms.isConnected() && bo.rooms.isConnected(); });
     }
 
     void pollOthers() {
@@ -99,8 +102,8 @@ struct Room : testing::Test {
 
     TestServer server;
     TestPeers peers{server.addresses()};
-    TestPeer& ann = peers.inLobby("Ann");
-    TestPeer& bo = peers.inLobby("Bo");
+    TestPeer& ann = peers.add("Ann");
+    TestPeer& bo = peers.add("Bo");
     TempDir data;
     OnlineGame me{server, data};
     services::RoomsClient& rooms = me.app->services.rooms;
@@ -206,6 +209,8 @@ TEST_F(Guest, FollowsAShipWithItsHarmlessPetsAndOneShield) {
     me.run(2);
     EXPECT_EQ(countWeapons(Weapon::petLaser), 0);
     EXPECT_EQ(countWeapons(Weapon::petBomb), 1);
+    me.run(60);
+    EXPECT_EQ(copy.pos.z, MapManager::targetCamPos.z + 1);
 }
 
 TEST_F(Guest, OnlyEverLowersAnEnemysHitPoints) {
@@ -214,7 +219,7 @@ TEST_F(Guest, OnlyEverLowersAnEnemysHitPoints) {
     tell(ann, {"receiveHP", {nearTurret, 500.0f}});
     tell(ann, action("p1", nearTurret, turret.state, 500));
     EXPECT_EQ(std::tie(turret.hp, turret.pos, turret.vel, turret.ownerID, turret.rndID),
-              std::tuple(whole, Vec3(90, 5, 0), Vec3(0.25f, 0, 0), "p1", 33));
+              std::tuple(whole, Vec3(90, 5, 0), Vec3(0.25f, 0, 0.2f), "p1", 33));
     tell(bo, {"receiveHP", {nearTurret, 2.0f}});
     EXPECT_EQ(turret.hp, 2);
 

@@ -142,7 +142,8 @@ void Player::doFlyTo() {
         targetPos.z = targetCamPos.z + 1;
         pos = stateFrame == glideTicks ? targetPos : pos + (targetPos - pos) * 0.2f;
     } else {
-        pos += vel + scrollVel;
+        // A ship's speed in depth never moves the ship itself, and would carry its copy off into the scenery.
+        pos += Vec3(vel.x, vel.y, 0) + scrollVel;
     }
     placeAt(keptInside(pos, 2, 2, 2));
 

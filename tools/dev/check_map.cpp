@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/game.h"
 #include "dev/pilot/terrain.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
-constexpr int lastCheckPointBound = 11;
 constexpr float wayHeight = 8;
 
 std::vector<const CameraBound*> pathOf(Object& stage) {
@@ -45,7 +45,7 @@ void checkPath(const Object& stage, const std::vector<const CameraBound*>& path,
         };
         checkPoints += resumesHere;
         if (bound->object().position().z != path[0]->object().position().z) fault("is out of the play plane");
-        if (resumesHere && (isLast || bound->camBoundID > lastCheckPointBound)) fault("cannot be resumed at");
+        if (resumesHere && (isLast || bound->camBoundID > MapManager::lastStartBound)) fault("cannot be resumed at");
         if (bound->scrollSpeed <= 0 && !isLast) fault("stops the scroll for good");
     }
     if (checkPoints < 2) faults.push_back("it has fewer than two checkpoints");
@@ -63,6 +63,15 @@ void checkPopulation(const Object& stage, Faults& faults) {
         }
     }
     if (powerUps < 5) faults.push_back("it has fewer than five power-ups");
+}
+
+/// What a trigger spawns is known to the peers by the trigger's place.
+void checkTriggerPlaces(const Object& stage, Faults& faults) {
+    std::set<std::string> ids;
+    for (const Spawner* trigger : stage.getAllInChildren<Spawner>()) {
+        if (trigger->objectID.empty() || ids.insert(trigger->objectID).second) continue;
+        faults.push_back("two triggers share the id " + trigger->objectID + ": move one by 0.1");
+    }
 }
 
 /// Follows every place that a ship could be in as the screen moves on.
@@ -108,6 +117,7 @@ Faults checkMap(app::Game& game, int map) {
     } else {
         checkPath(stage, path, faults);
         checkPopulation(stage, faults);
+        checkTriggerPlaces(stage, faults);
         checkWayThrough(path, faults);
     }
     MapManager::removeRooms();

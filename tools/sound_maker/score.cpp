@@ -141,7 +141,8 @@ public:
             writeVoice(++channel, [&](const Section& section) { writeRiff(section, role); });
         }
         for (const auto& drum : band["drums"].entries()) {
-            writeVoice(drumChannel, [&](const Section& section) { writeDrum(section, drum.first, drum.second.number()); });
+            writeVoice(drumChannel,
+                       [&](const Section& section) { writeDrum(section, drum.first, drum.second.number()); });
         }
         writeTimekeeper(++channel);
         return score;

@@ -1,15 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
+#include "engine/audio/audio.h"
+#include "engine/base/share_folder.h"
 #include "engine/scene/scene.h"
 #include "game/core/clock.h"
 #include "game/core/effects.h"
 #include "game/core/geometry.h"
 #include "game/core/random.h"
+#include "game/core/sound.h"
 #include "game/flow/profile.h"
 #include "game/flow/run.h"
 #include "game/flow/state.h"
 #include "game/flow/tuning.h"
+#include "game/stage/camera.h"
+#include "game/stage/registry.h"
 #include "game/stage/spawning.h"
+#include "game/stage/template_lists.h"
 #include "support/stage_test.h"
 
 using namespace game;
@@ -34,6 +43,105 @@ TEST(Angles, TurnTheShortWayButKeepALargeNegativeDifference) {
     EXPECT_FLOAT_EQ(Common::turnTo(6.2f, 0.1f, 0.1f), 6.3f);
     EXPECT_EQ(Common::eulerDiff(10, 200), -170);
     EXPECT_EQ(Common::eulerDiff(200, 10), -190);
+}
+
+TEST(Sounds, EachGateDropsWhatComesBeforeItsBlockHasRunOut) {
+    Audio sounds{(shareFolder() / "sounds").string()};
+    std::string heard;
+    sounds.onPlay = [&](const SoundClip& clip) { heard += clip.name; };
+    GameObj ship, enemy;
+    ship.teamID = team::players;
+    enemy.teamID = team::enemies;
+    ship.dieState = enemy.dieState = GameObj::S_DIE;
+    ship.dieSound = enemy.dieSound = "laugh";
+
+    const struct {
+        int tick;
+        std::function<void()> offer;
+        std::string_view isHeard;
+    } offers[] = {
+        {100, [] { Common::PlaySound("hit1"); }, "hit1"},
+        {100, [] { Common::PlaySound("hit2"); }, ""},
+        {100, [] { Common::PlayDieSound("explode1"); }, "explode1"},
+        {103, [] { Common::PlaySound("hit2"); }, ""},
+        {104, [] { Common::PlaySound(""); }, ""},
+        {104, [] { Common::PlaySound("hit2"); }, "hit2"},
+        {108, [] { Common::PlaySound("hit3", 30); }, "hit3"},
+        {137, [] { Common::PlaySound("hit1"); }, ""},
+        {138, [] { Common::PlaySound("hit1"); }, "hit1"},
+        {138, [] { Common::PlayExplodeSound("explode2"); }, "explode2"},
+        {139, [] { Common::PlayExplodeSound("explode2"); }, ""},
+        {140, [] { Common::PlayExplodeSound("explode2"); }, "explode2"},
+        {200, [&] { enemy.setState(GameObj::S_DIE); }, "laugh"},
+        {201, [&] { enemy.setState(GameObj::S_DIE); }, ""},
+        {201, [&] { ship.setState(GameObj::S_DIE); }, "laugh"},
+    };
+    for (const auto& [tick, offer, isHeard] : offers) {
+        Common::frameCount = tick;
+        heard.clear();
+        offer();
+        EXPECT_EQ(heard, isHeard) << "at tick " << tick;
+    }
+
+    heard.clear();
+    GameUI::hasSound = false;
+    Common::frameCount = 300;
+    Common::PlaySound("hit1");
+    GameUI::hasSound = true;
+    Common::PlaySound("hit2");
+    EXPECT_EQ(heard, "hit2") << "a sound that is off moves no gate";
+}
+
+TEST(Sounds, TheMusicFadesByHundredthsAndRestsOnItsTarget) {
+    Common::music.setVolume(0.5f);
+    Common::targetMusicVolume = 0;
+    for (int tick = 0; tick < 50; ++tick) Common::fadeMusic();
+    EXPECT_GT(Common::music.volume(), 0);
+    Common::fadeMusic();
+    Common::fadeMusic();
+    EXPECT_EQ(Common::music.volume(), 0);
+
+    GameUI::hasMusic = false;
+    Common::PlayMusic("bgm1");
+    EXPECT_EQ(std::pair(Common::music.volume(), Common::targetMusicVolume), std::pair(0.0f, 0.0f));
+}
+
+using ActorTest = StageTest;
+
+TEST_F(ActorTest, NamesAreCutToTheirKindAndSpawnsTakeIdsThatEveryPeerDerives) {
+    define(R"x(
+"enemyplane1(Clone)": {components: {Character: {}}}
+coin10_big: {components: {Character: {}}}
+"boss_b (1)": {components: {Character: {}}}
+crate 2: {components: {Character: {}}}
+"(Clone)": {components: {Character: {}}}
+drone: {components: {Character: {}}}
+hive: {components: {Character: {teamID: 2, damage: 3, baseDamage: 2, objSpawn: [drone, drone]}}}
+)x");
+    for (const auto& [made, kind] : {std::pair{"enemyplane1(Clone)", "enemyplane1"},
+                                     {"coin10_big", "coin10"},
+                                     {"boss_b (1)", "boss"},
+                                     {"crate 2", "crate"},
+                                     {"(Clone)", ""}}) {
+        EXPECT_EQ(place<GameObj>(made, {})->name(), kind);
+    }
+
+    const Ref<GameObj> hive = place<GameObj>("hive", {5, 3, 0});
+    hive->objectID = "e5_3_0";
+    for (const std::string id : {"e5_3_0_s1", "e5_3_0_s2"}) {
+        const GameObj* drone = hive->doSpawn(0);
+        ASSERT_TRUE(drone);
+        EXPECT_EQ(MapManager::getObject(id), drone);
+        EXPECT_EQ(std::tuple(drone->teamID, drone->damage, drone->baseDamage, drone->objParent.get()),
+                  std::tuple(2, 3.0f, 2.0f, hive.get()));
+    }
+
+    // A die state of 0 makes state 0 a death.
+    const Ref<GameObj> drone = place<GameObj>("drone", {});
+    drone->hp = 5;
+    drone->setState(0);
+    EXPECT_EQ(drone->hp, 0);
+    EXPECT_EQ(drone->lockStateFrame, Common::FrameCount() + 60);
 }
 
 class ContactTest : public StageTest {
@@ -133,6 +241,56 @@ wreck: {components: {Corpse: {lifeSpan: 1}}}
         for (; effect && effect->isActive() && ticks < 999; ++ticks) run();
         EXPECT_EQ(ticks, life) << name;
     }
+}
+
+TEST_F(EffectTest, EachPieceOfAWreckDrawsItsOwnSpread) {
+    define(R"(
+piece: {components: {Rigidbody: {}}}
+still: {components: {Corpse: {rndVel: 0}}, children: {a: {base: piece}, b: {base: piece}}}
+spread: {components: {Corpse: {}}, children: {a: {base: piece}, b: {base: piece}}}
+boss: {components: {CorpseBoss: {}}, children: {a: {base: piece}, b: {base: piece}}}
+)");
+    for (const auto& [name, draws] : {std::pair{"still", 0}, {"spread", 6}, {"boss", 7}}) {
+        Common::setRndID(0);
+        place(name, {});
+        run();
+        EXPECT_EQ(Common::rndID, draws) << name;
+    }
+}
+
+TEST_F(EffectTest, ABossSpotEruptsAsOftenAsTheQualityAllows) {
+    define(R"(
+puff: {components: {FXRecycle: {duration: 99}}}
+spot: {components: {BossBubbling: {duration: 0.4}}}
+)");
+    MapManager::fxList.entries = {loadTemplate("puff")};
+    for (const auto& [quality, eruptions] : {std::pair{0, std::vector{1, 7, 13, 19}}, {1, {1, 4, 7, 10, 13, 16, 19}}}) {
+        GameUI::qualityLevel = quality;
+        const Ref<Object> spot = &place("spot", {});
+        std::vector<int> erupted;
+        for (int tick = 1; spot && tick < 99; ++tick) {
+            const size_t before = actorsNamed("puff").size();
+            run();
+            if (actorsNamed("puff").size() > before) erupted.push_back(tick);
+        }
+        EXPECT_EQ(erupted, eruptions) << "quality " << quality;
+        for (GameObj* puff : actorsNamed("puff")) destroy(&puff->object());
+        run();
+    }
+}
+
+TEST_F(EffectTest, ACoverWaitsForTheLateSectionsOfTheStage) {
+    define("cover: {components: {BossCover: {}}}");
+    const Ref<Object> cover = &place("cover", {10, 0, 0});
+    run(30);
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->position(), Vec3(10, 0, 0));
+    GameUI::camBound->camBoundID = 10;
+    run(180);
+    ASSERT_TRUE(cover);
+    EXPECT_LT(cover->position().x, -7);
+    run();
+    EXPECT_FALSE(cover);
 }
 
 TEST_F(EffectTest, DebrisGathersNoSpeedWhileTheGameIsPaused) {

@@ -80,6 +80,19 @@ TEST_F(Navigation, AStateSwitchClosesThePauseMenuAndLetsTimeRun) {
     EXPECT_EQ(stateFrame, 1);
 }
 
+TEST_F(Navigation, EscapeAloneHidesTheFocusButNotFromAPlayerWithAPad) {
+    setState(ST_LOGIN);
+    replace(objUI, loadTemplate("menu"));
+    tap(Key::escape);
+    focusButton("btnTop");
+    EXPECT_EQ(findObject("btnTop")->localScale().x, 1);
+
+    plugInPad();
+    tap(Key::escape);
+    focusButton("btnBottom");
+    EXPECT_FLOAT_EQ(findObject("btnBottom")->localScale().x, 1.1f);
+}
+
 TEST_F(Navigation, APopupHoldsTheFocusAndGivesItBack) {
     setState(ST_LOGIN);
     replace(objUI, loadTemplate("menu"));

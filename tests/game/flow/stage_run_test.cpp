@@ -1,10 +1,12 @@
 #include "game/core/clock.h"
 #include "game/flow/blocks.h"
 #include "game/flow/bosses.h"
+#include "game/flow/cloud.h"
 #include "game/flow/controls.h"
 #include "game/flow/flow_fixture.h"
 #include "game/stage/pickup.h"
 #include "game/stage/play_field.h"
+#include "game/stage/registry.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
 
@@ -48,6 +50,36 @@ TEST_F(StageRun, TheStageIsBuiltThenTheShipArrivesThenPlayBegins) {
     EXPECT_EQ(findObject("btnGameA")->localPosition().x, -455);
     EXPECT_LT(findComponent<Image>("imgWhite")->color.a, 0.02f);
     EXPECT_THAT(takeMissing(), testing::Each(testing::StartsWith("sound")));
+}
+
+TEST_F(StageRun, ARetryThatFindsNoStageMakesNoShip) {
+    sendSpawnFrame = 31;
+    setState(ST_GAME);
+    step();
+    EXPECT_EQ(sendSpawnFrame, 30);
+    EXPECT_FALSE(Player::GetMyPlayer());
+    EXPECT_TRUE(playerList.empty());
+}
+
+TEST_F(StageRun, ARestartAtACheckpointDropsTheTriggersThatItsBoundHasPassed) {
+    world.library.addTemplates(R"(
+drone: {components: {GameObj: {}}}
+stage1:
+  children:
+    cameraBound0: {scale: 1.75, components: {CameraBound: {}}}
+    cameraBound1: {position: [200, 0, 0], scale: 1.75, components: {CameraBound: {isCheckPoint: true}}}
+    cameraBound2: {position: [500, 0, 0], scale: 1.75, components: {CameraBound: {}}}
+    behind: {position: [150, 0, 0], components: {Spawner: {objSpawn: [drone], spawnCount: 1}}}
+    ahead: {position: [300, 0, 0], components: {Spawner: {objSpawn: [drone], spawnCount: 1}}}
+)");
+    stepUntil([] { return hasCloudAnswered; });
+    loadRecord();
+    checkPointID = 1;
+    setState(ST_READY);
+    step(10);
+    EXPECT_FALSE(findObject("behind"));
+    EXPECT_TRUE(findObject("ahead"));
+    EXPECT_FALSE(MapManager::getObject("s150_0_0"));
 }
 
 TEST_F(StageRun, TheLengthOfAHoldChoosesTheChargeShot) {

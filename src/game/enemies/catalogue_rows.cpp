@@ -198,6 +198,8 @@ constexpr Row rows[] = {
 
     // The Scrapyard
     {.name = "bossrecycler", .kind = Kind::BOSSRECYCLER, .hp = large(200, 20), .traits = Row::intro},
+    // The Recycler shows the hit points of its core against its own, so the core is given as many.
+    {.name = "bossrecyclercore", .hp = large(200, 20)},
     {.name = "bossrecyclerbot", .kind = Kind::BOSSRECYCLERBOT, .hp = large(140, 100), .traits = Row::intro,
      .speed = 0.25f, .also = prepare::bossPart},
     {.name = "bossrecyclertrain", .kind = Kind::BOSSRECYCLERTRAIN, .hp = fixed(1), .traits = Row::hpOnly, .speed = 0.4f,

@@ -29,10 +29,10 @@ protected:
     Ref<Enemy> recycler() {
         define("bossrecyclertrash1: {base: minion}\nbossrecyclertrain: {base: minion}");
         return enemy("bossrecycler", {0, 20, 0}, {}, R"(
-            components: {Enemy: {objLink: [hatch0, hatch1, hatch2, hatch3, core],
+            components: {Enemy: {objLink: [hatch0, hatch1, hatch2, hatch3, bossrecyclercore],
                                  objSpawn: [bossrecyclertrash1, bossrecyclertrash1, bossrecyclertrash1,
                                             bossrecyclertrash1, bossrecyclertrain]}},
-            children: {hatch$i: {repeat: {count: 4, step: [5, 0]}}, core: {base: minion, name: core, position: [0, -3]}})");
+            children: {hatch$i: {repeat: {count: 4, step: [5, 0]}}, bossrecyclercore: {base: minion, position: [0, -3]}})");
     }
 
     /// Whether the condition came true within so many ticks.
@@ -211,6 +211,8 @@ TEST_F(FirstBossesTest, TheRecyclerSendsTrashAndTrainsUntilItsCoreIsOut) {
     EXPECT_THAT(GameUI::bossList, IsEmpty());
     run(242 + 550);
     EXPECT_EQ(GameUI::getBossHP(), part(boss, 4).hp);
+    // A whole core fills the bar.
+    EXPECT_EQ(part(boss, 4).hp, boss->maxHP);
     EXPECT_EQ(actorsNamed("bossrecyclertrain").size(), 10u);
 
     const std::vector<GameObj*> trash = actorsNamed("bossrecyclertrash1");

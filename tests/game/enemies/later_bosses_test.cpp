@@ -168,6 +168,31 @@ TEST_F(LaterBossesTest, TheFortressLaserTurnsToItsTargetAndFiresSixTimesACycle) 
     EXPECT_THAT(laser->object().forward().x, FloatNear(1, 0.01f));
 }
 
+TEST_F(LaterBossesTest, AFortressTurretFiresUpUntilItFirstAimsAndThenNoFurtherThanARightAngleFromItsMount) {
+    GameUI::aiShootFrame = 40;
+    GameUI::aiShootFrameRange = 0;
+    launchShip({-20, -20, 0});
+    const Ref<Enemy> turret = enemy("bossfortressturret", {}, {}, "components: {Enemy: {}}, children: {body: {}}");
+    const Vec3 body = turret->object().child("body").position();
+
+    std::map<int, std::pair<Vec3, Vec3>> shots;
+    while (turret->stateFrame < 130) {
+        run();
+        for (GameObj* ball : weaponsOfKind(Weapon::invidiousBall)) {
+            EXPECT_THAT(ball->object().localScale().y, FloatNear(2.3f, 0.001f));
+            shots[turret->stateFrame] = {ball->object().position() - body, ball->object().forward()};
+            destroy(&ball->object());
+        }
+    }
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots.begin()->first, 50);
+    EXPECT_THAT(shots.at(75).first.y, FloatNear(6, 1));
+    EXPECT_THAT(shots.at(75).second.y, FloatNear(1, 0.01f));
+    // The ship is below and behind the mount, so the gun stops at the level.
+    EXPECT_THAT(shots.at(125).first.x, FloatNear(-6, 1));
+    EXPECT_THAT(shots.at(125).second.x, FloatNear(-1, 0.01f));
+}
+
 TEST_F(LaterBossesTest, AFortressHatchSetsItsDefenderOnThePlayPlaneAndLetsItDriftClear) {
     define("enemysai: {components: {Enemy: {}}}");
     enemy("bossfortressspawner", {10, -15, 12}, {}, "components: {Enemy: {objSpawn: [enemysai]}}");

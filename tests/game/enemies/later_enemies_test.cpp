@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/mine.h"
+#include "game/flow/tuning.h"
 #include "script_test.h"
 
 using namespace game;
@@ -150,6 +151,28 @@ TEST_F(LaterEnemiesTest, AVerticalTurretWarnsBeforeItsBeamWidens) {
     EXPECT_TRUE(beam.isActive());
     run();
     EXPECT_FALSE(ball.isActive() || beam.isActive());
+}
+
+TEST_F(LaterEnemiesTest, AMissileSiloFiresTwiceACycleStraightUpWithNoTargetAndLeavesOnlyAcrossTheScreen) {
+    GameUI::aiShootFrame = 40;
+    GameUI::aiShootFrameRange = 0;
+    const Vec3 farBelow{MapManager::camRangeX + 19, -MapManager::camRangeY - 50, 0};
+    const Ref<Enemy> silo = enemy("enemymissilesilo1", farBelow);
+    std::vector<int> ticks;
+    while (silo && silo->stateFrame < 100) {
+        run();
+        for (GameObj* missile : weaponsOfKind(Weapon::missileBlack)) {
+            EXPECT_EQ(missile->removeRangeX, 0);
+            EXPECT_THAT(missile->object().forward().y, FloatNear(1, 0.001f));
+            ticks.push_back(silo->stateFrame);
+            destroy(&missile->object());
+        }
+    }
+    EXPECT_THAT(ticks, testing::ElementsAre(20, 40));
+    ASSERT_TRUE(silo);
+    silo->placeAt(farBelow + Vec3(2, 0, 0));
+    run();
+    EXPECT_FALSE(silo);
 }
 
 }  // namespace

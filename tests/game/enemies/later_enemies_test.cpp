@@ -175,4 +175,37 @@ TEST_F(LaterEnemiesTest, AMissileSiloFiresTwiceACycleStraightUpWithNoTargetAndLe
     EXPECT_FALSE(silo);
 }
 
+TEST_F(LaterEnemiesTest, ABeamRobotFansItsBallsTwiceAndThenGlowsAndFiresItsBeam) {
+    launchShip({-25, 0, 0});
+    const Ref<Enemy> robot = enemy("enemyminerrobot2", {15, 5, 0}, facingLeft,
+                                   "components: {Enemy: {}}, children: {ball: {}, beam: {children: {sprite: {}}}}");
+    Object &beam = robot->object().child("beam"), &ball = robot->object().child("ball");
+    EXPECT_EQ(shotsDuring(130), (Shots{{Weapon::invidiousBall, 7}}));
+    EXPECT_FALSE(ball.isActive() || beam.isActive());
+    EXPECT_EQ(shotsDuring(40), (Shots{{Weapon::invidiousBall, 7}}));
+    EXPECT_TRUE(ball.isActive() && !beam.isActive());
+    run(31);
+    EXPECT_TRUE(beam.isActive());
+    EXPECT_FLOAT_EQ(beam.localScale().y, 0.6f);
+    EXPECT_EQ(beam.child("sprite").localScale(), Vec3(6, 4, 4));
+    run(89);
+    EXPECT_TRUE(beam.isActive());
+    run();
+    EXPECT_FALSE(ball.isActive() || beam.isActive());
+}
+
+TEST_F(LaterEnemiesTest, ABeamRobotThatHasLostAPartOfItsBeamNeitherFiresNorLeaves) {
+    launchShip({-25, 0, 0});
+    const Ref<Enemy> whole = enemy("enemyminerrobot2", {90, 0, 0}, facingLeft,
+                                   "components: {Enemy: {}}, children: {ball: {}, beam: {children: {sprite: {}}}}");
+    const Ref<Enemy> broken =
+        enemy("enemyminerrobot3", {90, 10, 0}, facingLeft, "components: {Enemy: {}}, children: {ball: {}, beam: {}}");
+    EXPECT_EQ(shotsDuring(180), (Shots{{Weapon::invidiousBall, 14}}));
+    EXPECT_TRUE(whole);
+    run();
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(shotsDuring(300).empty());
+    EXPECT_TRUE(broken);
+}
+
 }  // namespace

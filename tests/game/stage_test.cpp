@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "engine/scene/scene.h"
+#include "game/core/clock.h"
+#include "game/core/common.h"
+#include "game/flow/bosses.h"
 #include "game/flow/controls.h"
+#include "game/flow/display.h"
 #include "game/flow/profile.h"
 #include "game/flow/run.h"
 #include "game/stage/camera.h"
@@ -198,6 +205,151 @@ TEST_F(StageTest, PickupsGiveWhatTheirNamesSay) {
     collect("itempowup");
     EXPECT_EQ(GameUI::powerLv, 5);
     EXPECT_EQ(GameUI::myCoin, 150);
+}
+
+TEST_F(StageTest, AShipGlidesInFromTheLeftEdgeAndTurnsRoundToFaceTheScroll) {
+    GameUI::kPressA = 1;
+    const Ref<Player> ship = static_cast<Player*>(GameUI::spawnMyPlayer());
+    run(60);
+    EXPECT_EQ(ship->state, GameObj::S_FLY);
+    EXPECT_NEAR(ship->object().position().x, -MapManager::camRangeX + 20 * (1 - std::pow(0.96f, 60.0f)), 1e-3);
+    EXPECT_EQ(ship->invFrame, Common::FrameCount() + 60);
+
+    // The stage stands still, which counts as scrolling right.
+    ship->object().setEulerAngles({0, -90, 0});
+    run();
+    EXPECT_EQ(ship->state, GameObj::S_UTURN);
+    run(45);
+    // Halfway round, banked, and heading into the screen.
+    EXPECT_NEAR(ship->object().eulerAngles().z, 45, 1e-3);
+    EXPECT_NEAR(ship->object().forward().z, 1, 1e-4);
+    run(45);
+    EXPECT_EQ(ship->state, GameObj::S_FLY);
+    EXPECT_NEAR(ship->object().forward().x, 1, 1e-4);
+    EXPECT_NEAR(ship->object().eulerAngles().z, 0, 1e-3);
+}
+
+TEST_F(StageTest, ANarrowScreenKeepsTheShipFurtherFromItsSides) {
+    const Ref<Player> ship = launchShip({0, 0, -1});
+    GameUI::joyX[0] = 1;
+    // 1400 by 1000 comes out a little under 1.4.
+    for (const auto& [ratio, margin] : {std::pair{1.39f, 7.0f}, {1400.0f / 1000, 7.0f}, {1.5f, 5.0f}, {1.51f, 3.0f}}) {
+        GameUI::aspectRatio = ratio;
+        run(100);
+        EXPECT_FLOAT_EQ(ship->object().position().x, MapManager::camRangeX - margin) << ratio;
+    }
+}
+
+TEST_F(StageTest, SideWeaponsComeInMoreAndLargerWithTheWeaponStat) {
+    struct Case {
+        int weaponLV;
+        std::vector<float> bombs;
+        float crawlerSize;
+        /// In every 70 ticks, on average.
+        int crawlerPairs;
+    };
+    const Case cases[] = {
+        {1, {1}, 0.9f, 2},
+        {2, {0.9f, 0.9f}, 1, 3},
+        {3, {1.2f, 1.2f}, 1.1f, 4},
+        {4, {0.9f, 0.9f, 0.9f}, 1.2f, 5},
+        {5, {1.2f, 1.2f, 1.2f}, 1.3f, 6},
+    };
+    GameUI::powerLv = 3;
+    const Ref<Player> ship = launchShip({0, 0, -1});
+    // The sizes of what the ship fires in so many ticks of its flight.
+    const auto sizesFired = [&](int charID, int kind, int ticks) {
+        ship->charID = charID;
+        ship->stateFrame = 0;
+        std::vector<float> sizes;
+        for (int tick = 0; tick < ticks; ++tick) {
+            run();
+            for (GameObj* weapon : weaponsOfKind(kind)) {
+                if (weapon->spawnFrame == Common::FrameCount() + 1) sizes.push_back(weapon->object().localScale().y);
+                destroy(&weapon->object());
+            }
+        }
+        return sizes;
+    };
+    for (const auto& [weaponLV, bombs, crawlerSize, crawlerPairs] : cases) {
+        ship->weaponLV = weaponLV;
+        EXPECT_EQ(sizesFired(character::otis, Weapon::weaponBomb, 50), bombs) << "weapon level " << weaponLV;
+        // Their beat of 3 meets the cycle of 70 afresh only every 210 ticks.
+        const std::vector<float> crawlers = sizesFired(character::bigTed, Weapon::weaponCrawler, 210);
+        EXPECT_EQ(crawlers, std::vector<float>(3 * 2 * crawlerPairs, crawlerSize)) << "weapon level " << weaponLV;
+    }
+}
+
+TEST_F(StageTest, ATapFiresTheSuperOnceInItsBlockAndNeverWithoutAmmunition) {
+    const Ref<Player> ship = launchShip({0, 0, -1});
+    // A tap on every tick.
+    GameUI::kPressA = -1;
+    for (const auto& [charID, kind, block] : {std::tuple{character::otis, Weapon::weaponHoming, 30},
+                                              {character::yoloCreed, Weapon::weaponAirStrike, 300}}) {
+        ship->charID = charID;
+        GameUI::myAmmo = 3;
+        int fired = 0;
+        const auto play = [&](int ticks) {
+            for (; ticks > 0; --ticks) {
+                run();
+                for (GameObj* super : weaponsOfKind(kind)) {
+                    fired += super->spawnFrame == Common::FrameCount() + 1;
+                    destroy(&super->object());
+                }
+            }
+        };
+        play(block + 1);
+        EXPECT_EQ(fired, 1) << "character " << charID;
+        play(1);
+        EXPECT_EQ(fired, 2) << "character " << charID;
+        EXPECT_EQ(GameUI::myAmmo, 1);
+        GameUI::myAmmo = 0;
+        play(block + 2);
+        EXPECT_EQ(fired, 2) << "character " << charID;
+        EXPECT_EQ(GameUI::myAmmo, 0);
+    }
+}
+
+TEST_F(StageTest, APickupLeftBehindTheCameraPointNeverStarts) {
+    define("itempowup: {base: testpickup}");
+    const Ref<Object> behind = &place("itempowup", {-5.5f, 3, 0});
+    const Ref<Object> near = &place("itempowup", {-4.9f, 3, 0});
+    run();
+    EXPECT_FALSE(behind);
+    EXPECT_EQ(MapManager::getObject("p-5.5_3"), nullptr);
+    EXPECT_EQ(MapManager::getObject("p-4.9_3"), near->get<GameObj>());
+}
+
+TEST_F(StageTest, ACapsuleLeftAloneWaitsLongerForABossThenDriftsInAndRevivesItsPlayer) {
+    define("itemrespawn: {base: testpickup}\nboss: {components: {Character: {hp: 50}}}");
+    // Its death has run its course, far below and out of reach of the capsule.
+    const Ref<Player> dead = launchShip({});
+    dead->setState(0);
+    dead->placeAt({0, -1000, -1});
+    const auto placeCapsule = [this] {
+        const Ref<Pickup> capsule = place<Pickup>("itemrespawn", {MapManager::camRangeX + 10, 0, 0});
+        capsule->targetID = Common::getMyPlayerID();
+        return capsule;
+    };
+    const Ref<GameObj> boss = place<GameObj>("boss", {});
+    for (const auto& [bosses, wait] : {std::pair{1, 1200}, {0, 780}}) {
+        GameUI::bossList.assign(bosses, boss);
+        const Ref<Pickup> capsule = placeCapsule();
+        run(wait);
+        EXPECT_FLOAT_EQ(capsule->object().position().x, MapManager::camRangeX + 10) << bosses << " bosses";
+        run();
+        EXPECT_NEAR(capsule->object().position().x, MapManager::camRangeX + 9.9f, 1e-4) << bosses << " bosses";
+        MapManager::removeObject(capsule.get());
+    }
+
+    const Ref<Pickup> capsule = placeCapsule();
+    for (int tick = 0; capsule && tick < 2000; ++tick) run();
+    EXPECT_FALSE(capsule);
+    EXPECT_FALSE(dead);
+    const Player* revived = Player::GetMyPlayer();
+    ASSERT_NE(revived, nullptr);
+    EXPECT_EQ(revived->state, GameObj::S_FLYIN);
+    EXPECT_EQ(revived->hp, 100);
 }
 
 }  // namespace

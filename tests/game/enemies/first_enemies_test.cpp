@@ -1,8 +1,10 @@
+#include "game/core/clock.h"
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
 #include "script_test.h"
 
 using namespace game;
+using testing::IsEmpty;
 
 namespace {
 
@@ -131,6 +133,90 @@ TEST_F(FirstEnemiesTest, EveryHunterFiresAtAShipAndHoldsItsFireWithoutOne) {
             shotsDuring(1);
         }
     }
+}
+
+TEST_F(FirstEnemiesTest, EveryTurretFiresOnItsOwnTimetable) {
+    struct Case {
+        const char* name;
+        float difficulty;
+        int ticks;
+        Shots shots;
+    };
+    const Case cases[] = {
+        {"enemyturretbullet", 0, 200, {{Weapon::weaponBullet, 3}}},
+        {"enemyturret3way", 0, 200, {{Weapon::weaponBullet, 6}}},
+        {"enemyturretlaser", 0, 300, {{Weapon::weaponLaser, 6}}},
+        {"enemyturretring", 0, 200, {{Weapon::weaponBullet, 3}}},
+        {"turretcrushinator", 0, 510, {}},
+        {"turretcrushinator", 1, 510, {{Weapon::weaponLaser, 4}}},
+        {"enemyturrettower", 0, 300, {{Weapon::weaponLaserGreen, 3}}},
+        {"enemyturrettower", 1, 300, {{Weapon::weaponLaserGreen, 6}}},
+        {"behemothturretsmall", 0, 220, {{Weapon::insectBullet, 4}}},
+        {"behemothturretlarge", 0, 180, {{Weapon::behemothBall2, 2}}},
+        {"behemothturretmissile", 0, 200, {{Weapon::behemothBall, 6}}},
+    };
+    launchShip({-20, 0, 0});
+    GameUI::aiShootFrame = 20;
+    GameUI::aiShootFrameRange = 0;
+    GameUI::aiShootPercent = 200;
+    for (const Case& each : cases) {
+        GameUI::difficulty = each.difficulty;
+        // So that each has its target from its first tick.
+        while ((Common::FrameCount() + 1) % 30 != 0) run();
+        const Ref<Enemy> gun =
+            enemy(each.name, {10, 0, 0}, {}, "components: {Enemy: {}}, children: {body: {}, turret: {}}");
+        EXPECT_EQ(shotsDuring(each.ticks), each.shots) << each.name << " on " << each.difficulty;
+        MapManager::removeObject(gun);
+        shotsDuring(1);
+    }
+}
+
+TEST_F(FirstEnemiesTest, EveryAimedShooterOpensFireOnItsOwnTick) {
+    struct Case {
+        const char* name;
+        Vec3 spawnerOffset;
+        Shots shots;
+    };
+    const Case cases[] = {
+        {"enemyplane1", {}, {{Weapon::weaponBullet, 3}}},
+        // A plane that comes from behind holds its fire for longer.
+        {"enemyplane1", {-10, 0, 0}, {{Weapon::weaponBullet, 2}}},
+        {"enemyplane2", {}, {{Weapon::weaponBullet, 3}}},
+        {"enemychopper", {}, {{Weapon::weaponBullet, 2}}},
+        {"enemytrail1", {}, {{Weapon::weaponBullet, 2}}},
+        {"enemytrooper", {}, {{Weapon::weaponBullet, 3}}},
+        {"enemytank1", {}, {{Weapon::crushinatorHoming, 3}}},
+    };
+    launchShip({-40, -20, 0});
+    GameUI::aiShootFrame = 20;
+    GameUI::aiShootFrameRange = 0;
+    GameUI::aiShootPercent = 200;
+    for (const Case& each : cases) {
+        while ((Common::FrameCount() + 1) % 30 != 0) run();
+        const Ref<Enemy> shooter = enemy(each.name, {30, 20, 0}, facingLeft);
+        shooter->spawnPosScreen = each.spawnerOffset;
+        EXPECT_EQ(shotsDuring(120), each.shots) << each.name;
+        MapManager::removeObject(shooter);
+        shotsDuring(1);
+    }
+
+    // Too close for a trailer to bother.
+    const Ref<Enemy> trailer = enemy("enemytrail1", {-40, -12, 0}, facingLeft);
+    trailer->walkSpeed = 0;
+    EXPECT_THAT(shotsDuring(120), IsEmpty());
+}
+
+TEST_F(FirstEnemiesTest, ARingCannotBeHurtAndNeverLeaves) {
+    const Ref<Enemy> ring = enemy("enemyring1", {10, 0, 0});
+    const Ref<Enemy> farRing = enemy("enemyring2", {200, 0, 0});
+    run();
+    const float hp = ring->hp;
+    strike(*ring);
+    run(600);
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->hp, hp);
+    EXPECT_NEAR(ring->euler.z, 0.7f * 601, 0.5f);
+    EXPECT_TRUE(farRing);
 }
 
 TEST_F(FirstEnemiesTest, WhatCrossesTheScreenIsRemovedBeyondIt) {

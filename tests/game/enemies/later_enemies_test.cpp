@@ -94,6 +94,40 @@ TEST_F(LaterEnemiesTest, ASewerRobotHuntsTheShipAndGoesOnlyOnceFarOutside) {
     EXPECT_LT(distance(hunter->pos, {-20, 15, 0}), 20);
 }
 
+TEST_F(LaterEnemiesTest, FlotsamCannotBeShotAndFloatsStillUntilTheCurrentSweepsItOffTheLeftEdge) {
+    const Ref<Enemy> junk = enemy("stage13debris1", {10, 12, 0}, facingLeft);
+    run(100);
+    strike(*junk);
+    run();
+    ASSERT_TRUE(junk);
+    EXPECT_THAT(junk->pos.x, FloatNear(10, 1e-4f));
+    EXPECT_THAT(junk->pos.y, FloatNear(12, 1e-4f));
+
+    float lowest = junk->pos.y;
+    int ticks = 0;
+    for (; junk && ticks < 1000; ++ticks) {
+        lowest = std::min(lowest, junk->pos.y);
+        run();
+    }
+    EXPECT_FALSE(junk);
+    EXPECT_LT(ticks, 1000);
+    EXPECT_LT(lowest, 5);
+}
+
+TEST_F(LaterEnemiesTest, SaiOutrunsTheScreenFasterFromBehindAndIsNeverRemoved) {
+    const struct {
+        float x;
+        float step;
+    } starts[] = {{-30, 0.09f}, {30, 0.06f}, {300, 0.06f}};
+    for (const auto& [x, step] : starts) {
+        const Ref<Enemy> sai = enemy("enemysai", {x, 0, 0}, {0, 90, 0});
+        run(200);
+        ASSERT_TRUE(sai) << x;
+        EXPECT_THAT(sai->pos.x, FloatNear(x + 200 * step, 0.01f)) << x;
+        MapManager::removeObject(sai);
+    }
+}
+
 TEST_F(LaterEnemiesTest, AGhostIsNotSolidUntilItHasFadedIn) {
     const Ref<Enemy> ghost =
         enemy("enemyghost", {}, {}, "components: {Enemy: {}, BoxCollider: {}, SpriteRenderer: {}}");

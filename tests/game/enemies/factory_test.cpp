@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "game/flow/tuning.h"
 #include "script_test.h"
@@ -81,6 +83,25 @@ TEST_F(FactoryTest, FreightGoesRoundItsRailInFrontOfThePointsAndComesBackToTheFi
     for (const Vec3& point : {Vec3(10, 0, 0), Vec3(10, 10, 0), Vec3(10, 0, 0)}) {
         run(leg);
         EXPECT_LT(distance(cargo->pos, point), 3 * cargo->walkSpeed) << point.y;
+    }
+}
+
+TEST_F(FactoryTest, TheTumblersDrumSpinsUpThroughTheEntranceAndThenTurnsADegreeATick) {
+    const Ref<Enemy> hub = enemy("bosstumbler", {}, {},
+                                 "components: {Enemy: {objLink: [drum, bosstumblerbot]}},"
+                                 "children: {drum: {}, bosstumblerbot: {components: {Enemy: {}}}}");
+    const Object& drum = hub->object().child("drum");
+    // The last tick of the entrance spins it fast, and the first of the fight, in the same tick, once more.
+    const struct {
+        int tick;
+        float angle;
+    } moments[] = {{420, 0}, {540, 120 * 0.4f}, {660, 48 + 120 * 1.1f}, {661, 180 + 1.1f + 1}, {700, 182.1f + 39}};
+    int ticks = 0;
+    for (const auto& [tick, angle] : moments) {
+        run(tick - std::exchange(ticks, tick));
+        ASSERT_TRUE(hub);
+        EXPECT_NEAR(hub->angle, angle, 0.01f) << tick;
+        EXPECT_NEAR(std::remainder(drum.localEulerAngles().z - angle, 360.0f), 0, 0.05f) << tick;
     }
 }
 

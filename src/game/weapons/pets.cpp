@@ -31,8 +31,12 @@ GameObj* attend(Weapon& pet) {
     return owner;
 }
 
-void keepStation(Weapon& pet, const GameObj& owner) {
+void markStation(Weapon& pet, const GameObj& owner) {
     pet.targetPos = owner.object().position() + axis::up * (pet.petSlotID == 0 ? 4.0f : -4.0f);
+}
+
+void keepStation(Weapon& pet, const GameObj& owner) {
+    markStation(pet, owner);
     pet.object().setPosition(lerp(pet.object().position(), pet.targetPos, 0.3f));
 }
 
@@ -63,11 +67,12 @@ void nurse(Weapon& pet) {
     if (beat == 1) heal(*owner, 3);
 }
 
-// By the clock rather than its own age, so that two of them stay opposite each other.
+// By the clock rather than its own age, so that two of them stay opposite each other. It fires from where it
+// circled to last, not from a step toward its station.
 void orbit(Weapon& pet) {
     const GameObj* owner = attend(pet);
     if (!owner) return;
-    keepStation(pet, *owner);
+    markStation(pet, *owner);
     fire(pet, {Weapon::petSpinningShot, 6, 18});
     pet.angle = 0.15f * static_cast<float>(Common::FrameCount()) + pi * static_cast<float>(pet.petSlotID);
     pet.object().setPosition(owner->object().position() + directionOf(pet.angle) * Vec3(6, 5.5f, 0));

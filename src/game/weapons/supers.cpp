@@ -93,7 +93,10 @@ void healEveryone(Weapon& wave) {
 void healOwner(Weapon& aura) {
     GameObj* owner = aura.objParent;
     if (!owner) return MapManager::removeObject(&aura);
-    if (aura.stateFrame == 1) heal(*owner, 0.08f * owner->maxHP + 5 + 1.5f * levelOf(aura));
+    if (aura.stateFrame == 1) {
+        owner->hp += 0.08f * owner->maxHP + 5;
+        heal(*owner, 1.5f * levelOf(aura));
+    }
     aura.object().setPosition(owner->object().position());
     if (aura.stateFrame > 240) MapManager::removeObject(&aura);
 }

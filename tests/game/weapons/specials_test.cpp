@@ -175,6 +175,22 @@ TEST_F(PetTest, TheNurseKeepsItsPlaceAndHealsEveryThreeSeconds) {
     EXPECT_LT(distance(pet->pos, {-20, 4, 0}), 0.01f);
 }
 
+TEST_F(PetTest, TheSpinnerFiresFromItsCircle) {
+    adopt("petspinning");
+    run();
+    int fired = 0;
+    for (int tick = 1; tick < 60; ++tick) {
+        run();
+        for (const GameObj* shot : weaponsOfKind(Weapon::petSpinningShot)) {
+            if (shot->spawnFrame != Common::FrameCount() + 1) continue;
+            const Vec3 off = shot->object().position() - ally->pos;
+            EXPECT_NEAR(std::hypot(off.x / 6, off.y / 5.5f), 1, 0.01f) << "tick " << tick;
+            ++fired;
+        }
+    }
+    EXPECT_EQ(fired, 5);
+}
+
 TEST_F(PetTest, TheTrailerFollowsItsOwnersPath) {
     const Ref<Weapon> pet = adopt("pettrail");
     for (int i = 0; i < 12; ++i) {

@@ -75,7 +75,7 @@ TEST_F(Install, InstallsThatShareASnapshotFolderSeeEachOthersSaves) {
     std::vector<std::string> loaded;
     const std::string data("\0\n\1", 3);
     for (const std::string name : {"one", "two"}) {
-        dir.write(name + "/settings.yaml", "snapshots: ../shared");
+        dir.write(name + "/settings.yaml", "snapshots: ../saves");
         auto services = start(name.c_str());
         auto& cloud = services.gameServices;
         cloud.onSnapshotLoaded = [&](const Snapshot& found) { loaded.push_back(found.description + found.data); };

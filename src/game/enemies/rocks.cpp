@@ -42,7 +42,8 @@ Tick driftRock(Enemy& rock) {
 }
 
 Tick splitRock(Enemy& rock) {
-    driftRock(rock);
+    // One that rolls out of play on the way goes whole.
+    if (driftRock(rock) == Tick::end) return Tick::end;
     const bool isLarge = rock.state == Enemy::ENEMYROCK1 + Enemy::AI_DIE;
     if (isLarge) {
         for (const float heading : {0.0f, 2.0f, 4.0f}) shedPiece(rock, 0, heading, 2);

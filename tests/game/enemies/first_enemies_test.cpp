@@ -38,6 +38,15 @@ TEST_F(FirstEnemiesTest, WhatBreaksUpDoesSoOnceHoweverOftenItIsHit) {
     }
 }
 
+TEST_F(FirstEnemiesTest, ARockShotAsItRollsOutOfPlayGoesWhole) {
+    const Ref<Enemy> rock =
+        enemy("enemyrock1", {5 - MapManager::camRangeX, 0, 0}, {}, "components: {Enemy: {objSpawn: [piece, piece]}}");
+    strike(*rock);
+    run();
+    EXPECT_FALSE(rock);
+    EXPECT_THAT(actorsNamed("piece"), IsEmpty());
+}
+
 TEST_F(FirstEnemiesTest, ASnakeFliesInFileAndFallsWithItsHead) {
     const Ref<Enemy> anchor = serpent("enemysnake1", facingLeft);
     const Ref<GameObj> head = &part(anchor, 0);

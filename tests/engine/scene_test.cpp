@@ -84,6 +84,20 @@ TEST_F(SceneTest, WhatATickMakesStartsAfterTheTickAndWhatItDestroysAtOnceNeverSt
     EXPECT_THAT(step(), ElementsAre("maker tick", "other tick", "made tick"));
 }
 
+TEST_F(SceneTest, AParentStartsBeforeItsChildWhicheverGotItsComponentFirst) {
+    Object& ship = createObject("ship");
+    createObject("gun", &createObject("wing", &ship)).add<Probe>();
+    ship.add<Probe>();
+    EXPECT_THAT(step(), ElementsAre("ship start", "gun start", "gun tick", "ship tick"));
+
+    Object& boss = createObject("boss");
+    boss.setActive(false);
+    createObject("arm", &boss).add<Probe>();
+    boss.add<Probe>();
+    boss.setActive(true);
+    EXPECT_THAT(step(), ElementsAre("boss start", "arm start", "gun tick", "ship tick", "arm tick", "boss tick"));
+}
+
 TEST_F(SceneTest, AHandleLastsToTheEndOfTheStepAndNeverFindsASuccessor) {
     Object& parent = createObject("parent");
     const Ref<Probe> probe = &createObject("child", &parent).add<Probe>();

@@ -148,6 +148,17 @@ TEST_F(SceneTest, EulerAnglesFaceAndReadBackAsTheScriptsExpect) {
     }
 }
 
+TEST(VectorMath, AHairOfAVectorHasNoDirectionAndLerpStaysBetweenItsEnds) {
+    for (const auto& [given, unit] : {std::pair{Vec3(9e-6f, 0, 0), Vec3(0)},
+                                      {Vec3(0, 0, -2e-5f), Vec3(0, 0, -1)},
+                                      {Vec3(3, 0, 4), Vec3(0.6f, 0, 0.8f)}}) {
+        EXPECT_THAT(normalized(given), IsNear(unit.x, unit.y, unit.z));
+    }
+    for (const auto& [t, reached] : {std::pair{-0.5f, 2.0f}, {0.25f, 3.0f}, {1.0f, 6.0f}, {7.0f, 6.0f}}) {
+        EXPECT_FLOAT_EQ(lerp(2.0f, 6.0f, t), reached) << t;
+    }
+}
+
 TEST_F(SceneTest, ALookAtIsDefinedTowardItselfAndAlongTheUpHint) {
     Object& object = createObject();
     object.lookAt({1, 0, 0});

@@ -8,6 +8,8 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/render/quality.h"
+#include "engine/render/sprite.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -192,6 +194,18 @@ TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     EXPECT_NEAR(ink.max.x, 97 + textWidth("HÜH", style), 3);
     EXPECT_GE(ink.min.y, 100);
     EXPECT_LE(ink.max.y, 100 + lineHeight(style));
+}
+
+TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {
+    TempDir folder;
+    folder.write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="3"/></svg>)");
+    const auto boxless =
+        folder.write("boxless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle r="3"/></svg>)");
+    const auto torn = folder.write("torn.png", "\x89PNG\r\n\x1a\n0000000000000000000000000");
+    Sprites sprites;
+    sprites.addFolder(folder.path());
+    EXPECT_THAT(checkPictures(sprites), ElementsAre(boxless.string() + ":1: expected a picture with a viewBox",
+                                                    torn.string() + ":1: expected a picture that can be drawn"));
 }
 
 TEST(TextTest, WrapsAtLineFeedsBlanksAndWholeLetters) {

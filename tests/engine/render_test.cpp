@@ -9,6 +9,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/quality.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/paint.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -126,6 +127,36 @@ TEST_F(RenderTest, PicturesBetweenStepsSmoothFlightButNotJumpsOrReuse) {
     graphics.beforeStep();
     shot.setPosition({-30, 0, 0});
     EXPECT_EQ(at(-30, 0, 0.5f), whitePixel);
+}
+
+TEST_F(RenderTest, DrawingBetweenStepsLeavesPlayAsItWas) {
+    const auto play = [this](int picturesPerStep) {
+        Object& bird = add(R"({
+            shapes: [{box: 2, glow: 1}],
+            components: {Animation: {play: flap, clips: {flap: {loop: true, tracks: {
+                wing: {turn: {0: 0, 0.5: [0, 0, 60], 1: 0}}, .: {move: {0: 0, 1: [30, 8]}}}}}}},
+            children: {
+                wing: {position: [2, 0], shapes: [{box: [3, 0.3, 1], colour: red}]},
+                trail: {components: {Particles: {emitters: [{picture: dot, size: 2, life: 0.4, count: 6, loop: true}]}}}}})");
+        Random untouched = engine.scene.random;
+        std::vector<Vec3> poses;
+        for (int step = 0; step < 45; ++step) {
+            graphics.beforeStep();
+            engine.step();
+            for (int picture = 1; picture <= picturesPerStep; ++picture) {
+                graphics.draw(wide, static_cast<float>(picture) / picturesPerStep, paintUi);
+            }
+            for (const Object* part : {&bird, &bird.child("wing"), &bird.child("trail")}) {
+                poses.insert(poses.end(), {part->position(), part->eulerAngles(), part->worldScale()});
+            }
+        }
+        poses.emplace_back(engine.scene.random.next() == untouched.next());
+        destroy(&bird);
+        engine.step();
+        return poses;
+    };
+    const std::vector<Vec3> unseen = play(0);
+    EXPECT_EQ(play(3), unseen);
 }
 
 TEST_F(RenderTest, ABurstEndsAndPlaysAgainWhenItsObjectIsReused) {

@@ -8,6 +8,9 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "engine/render/quality.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/paint.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -126,6 +129,36 @@ TEST_F(RenderTest, PicturesBetweenStepsSmoothFlightButNotJumpsOrReuse) {
     EXPECT_EQ(at(-30, 0, 0.5f), whitePixel);
 }
 
+TEST_F(RenderTest, DrawingBetweenStepsLeavesPlayAsItWas) {
+    const auto play = [this](int picturesPerStep) {
+        Object& bird = add(R"({
+            shapes: [{box: 2, glow: 1}],
+            components: {Animation: {play: flap, clips: {flap: {loop: true, tracks: {
+                wing: {turn: {0: 0, 0.5: [0, 0, 60], 1: 0}}, .: {move: {0: 0, 1: [30, 8]}}}}}}},
+            children: {
+                wing: {position: [2, 0], shapes: [{box: [3, 0.3, 1], colour: red}]},
+                trail: {components: {Particles: {emitters: [{picture: dot, size: 2, life: 0.4, count: 6, loop: true}]}}}}})");
+        Random untouched = engine.scene.random;
+        std::vector<Vec3> poses;
+        for (int step = 0; step < 45; ++step) {
+            graphics.beforeStep();
+            engine.step();
+            for (int picture = 1; picture <= picturesPerStep; ++picture) {
+                graphics.draw(wide, static_cast<float>(picture) / picturesPerStep, paintUi);
+            }
+            for (const Object* part : {&bird, &bird.child("wing"), &bird.child("trail")}) {
+                poses.insert(poses.end(), {part->position(), part->eulerAngles(), part->worldScale()});
+            }
+        }
+        poses.emplace_back(engine.scene.random.next() == untouched.next());
+        destroy(&bird);
+        engine.step();
+        return poses;
+    };
+    const std::vector<Vec3> unseen = play(0);
+    EXPECT_EQ(play(3), unseen);
+}
+
 TEST_F(RenderTest, ABurstEndsAndPlaysAgainWhenItsObjectIsReused) {
     Object& blast = add("{components: {Particles: {emitters: [{picture: dot, size: 9, life: 0.2, opacity: 1}]}}}");
     EXPECT_EQ(at(0, 0), whitePixel);
@@ -192,6 +225,18 @@ TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     EXPECT_NEAR(ink.max.x, 97 + textWidth("HÜH", style), 3);
     EXPECT_GE(ink.min.y, 100);
     EXPECT_LE(ink.max.y, 100 + lineHeight(style));
+}
+
+TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {
+    TempDir folder;
+    folder.write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="3"/></svg>)");
+    const auto boxless =
+        folder.write("boxless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><circle r="3"/></svg>)");
+    const auto torn = folder.write("torn.png", "\x89PNG\r\n\x1a\n0000000000000000000000000");
+    Sprites sprites;
+    sprites.addFolder(folder.path());
+    EXPECT_THAT(checkPictures(sprites), ElementsAre(boxless.string() + ":1: expected a picture with a viewBox",
+                                                    torn.string() + ":1: expected a picture that can be drawn"));
 }
 
 TEST(TextTest, WrapsAtLineFeedsBlanksAndWholeLetters) {

@@ -84,6 +84,20 @@ TEST_F(SceneTest, WhatATickMakesStartsAfterTheTickAndWhatItDestroysAtOnceNeverSt
     EXPECT_THAT(step(), ElementsAre("maker tick", "other tick", "made tick"));
 }
 
+TEST_F(SceneTest, AParentStartsBeforeItsChildWhicheverGotItsComponentFirst) {
+    Object& ship = createObject("ship");
+    createObject("gun", &createObject("wing", &ship)).add<Probe>();
+    ship.add<Probe>();
+    EXPECT_THAT(step(), ElementsAre("ship start", "gun start", "gun tick", "ship tick"));
+
+    Object& boss = createObject("boss");
+    boss.setActive(false);
+    createObject("arm", &boss).add<Probe>();
+    boss.add<Probe>();
+    boss.setActive(true);
+    EXPECT_THAT(step(), ElementsAre("boss start", "arm start", "gun tick", "ship tick", "arm tick", "boss tick"));
+}
+
 TEST_F(SceneTest, AHandleLastsToTheEndOfTheStepAndNeverFindsASuccessor) {
     Object& parent = createObject("parent");
     const Ref<Probe> probe = &createObject("child", &parent).add<Probe>();
@@ -131,6 +145,17 @@ TEST_F(SceneTest, EulerAnglesFaceAndReadBackAsTheScriptsExpect) {
     for (const auto& [given, read] : cases) {
         object.setEulerAngles(given);
         EXPECT_THAT(object.eulerAngles(), IsNear(read.x, read.y, read.z));
+    }
+}
+
+TEST(VectorMath, AHairOfAVectorHasNoDirectionAndLerpStaysBetweenItsEnds) {
+    for (const auto& [given, unit] : {std::pair{Vec3(9e-6f, 0, 0), Vec3(0)},
+                                      {Vec3(0, 0, -2e-5f), Vec3(0, 0, -1)},
+                                      {Vec3(3, 0, 4), Vec3(0.6f, 0, 0.8f)}}) {
+        EXPECT_THAT(normalized(given), IsNear(unit.x, unit.y, unit.z));
+    }
+    for (const auto& [t, reached] : {std::pair{-0.5f, 2.0f}, {0.25f, 3.0f}, {1.0f, 6.0f}, {7.0f, 6.0f}}) {
+        EXPECT_FLOAT_EQ(lerp(2.0f, 6.0f, t), reached) << t;
     }
 }
 

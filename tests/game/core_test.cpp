@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/share_folder.h"
+#include "engine/content/layers.h"
 #include "engine/scene/scene.h"
 #include "game/core/clock.h"
 #include "game/core/effects.h"
@@ -104,6 +105,29 @@ TEST(Sounds, TheMusicFadesByHundredthsAndRestsOnItsTarget) {
     GameUI::hasMusic = false;
     Common::PlayMusic("bgm1");
     EXPECT_EQ(std::pair(Common::music.volume(), Common::targetMusicVolume), std::pair(0.0f, 0.0f));
+}
+
+TEST(Layers, ShotsPassBulletsButHitMissilesBlocksSpareSubmarinesAndSightSeesOnlyTerrain) {
+    const auto table = engine::Node::parseFile((shareFolder() / "content" / "layers.yaml").string());
+    engine::Layers layers;
+    layers.add(table);
+    const auto layer = [&](std::string_view name) { return layers.number(table.makeText(std::string(name))); };
+    const auto bit = [&](std::string_view name) { return 1u << layer(name); };
+    const auto meet = [&](std::string_view a, std::string_view b) { return (layers.mask(layer(a)) & bit(b)) != 0; };
+
+    const std::tuple<std::string_view, std::string_view, bool> pairs[] = {
+        {"playerShot", "enemyShot", false}, {"playerShot", "missile", true}, {"playerShot", "enemy", true},
+        {"block", "submarine", false},      {"player", "block", true},       {"player", "enemyShot", true},
+        {"player", "playerShot", false},    {"enemy", "enemyShot", false},   {"terrain", "player", true},
+    };
+    for (const auto& [a, b, meets] : pairs) {
+        EXPECT_EQ(meet(a, b), meets) << a << " and " << b;
+        EXPECT_EQ(meet(b, a), meets) << b << " and " << a;
+    }
+    for (const std::string_view actor : {"player", "playerShot", "enemy", "enemyShot", "missile", "pickup"}) {
+        EXPECT_EQ(Common::layerMask & bit(actor), 0u) << actor << " hides the ground from sight rays";
+    }
+    EXPECT_NE(Common::layerMask & bit("terrain"), 0u);
 }
 
 using ActorTest = StageTest;

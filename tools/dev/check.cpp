@@ -9,6 +9,8 @@
 #include "engine/audio/check_sounds.h"
 #include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
+#include "engine/content/library.h"
+#include "engine/render/bitmap.h"
 #include "game/flow/profile.h"
 
 namespace dev {
@@ -42,6 +44,7 @@ void checkRest(Engine& engine, Faults& faults) {
     loadNamedTemplates();
     for (const std::string& name : engine.library.unusedTemplates()) faults.push_back("unused template " + name);
     for (const std::string& fault : checkSounds(shareFolder() / "sounds")) faults.push_back(fault);
+    for (const std::string& fault : checkPictures(engine.library.sprites)) faults.push_back(fault);
 }
 
 }  // namespace

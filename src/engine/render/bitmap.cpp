@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/node.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -71,6 +72,19 @@ void Bitmap::savePng(const std::string& path) const {
     const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!isSaved) throw std::runtime_error("Cannot write " + path + ": " + IMG_GetError());
+}
+
+std::vector<std::string> checkPictures(const Sprites& sprites) {
+    std::vector<std::string> faults;
+    for (const Sprite* sprite : sprites.startingWith("")) {
+        try {
+            if (sprite->size().x > 0 && Bitmap::of(*sprite, 16).width > 0) continue;
+            faults.push_back(sprite->path() + ":1: expected a picture that can be drawn");
+        } catch (const ContentError& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    return faults;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ struct SDL_Surface;
 namespace engine {
 
 class Sprite;
+class Sprites;
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -40,5 +41,8 @@ struct Bitmap {
     int height = 0;
     std::vector<Pixel> pixels;
 };
+
+/// A line for each picture that cannot be measured or drawn, which in play would only show as a gap.
+std::vector<std::string> checkPictures(const Sprites& sprites);
 
 }  // namespace engine

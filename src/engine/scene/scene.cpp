@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "engine/content/fields.h"
@@ -111,13 +112,30 @@ void Scene::queueStart(Component& component) {
 void Scene::startPending() {
     for (size_t i = 0; i < waiting.size(); ++i) {
         Component* component = waiting[i];
-        if (!component) continue;
-        component->queued = false;
-        const Object& object = component->object();
-        const bool isDue = !component->started && component->enabled && object.active;
-        if (isDue && !component->doomed && !object.isDoomed()) start(*component);
+        if (!component || component->started) continue;
+        startParentsOf(component->object());
+        startIfDue(*component);
     }
     waiting.clear();
+}
+
+// A part added to a parent after its child's was made still starts first, so that the child finds it ready.
+void Scene::startParentsOf(const Object& object) {
+    std::vector<Object*> line;
+    for (Object* above = object.above; above; above = above->above) line.push_back(above);
+    for (Object* parent : std::views::reverse(line)) {
+        for (size_t i = 0; i < parent->parts.size(); ++i) {
+            Component& part = *parent->parts[i];
+            if (part.queued && !part.started) startIfDue(part);
+        }
+    }
+}
+
+void Scene::startIfDue(Component& component) {
+    component.queued = false;
+    const Object& object = component.object();
+    const bool isDue = !component.started && component.enabled && object.active;
+    if (isDue && !component.doomed && !object.isDoomed()) start(component);
 }
 
 void Scene::start(Component& component) {

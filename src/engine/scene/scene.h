@@ -58,6 +58,8 @@ private:
 
     Object& copyTree(const Blueprint& blueprint, Object* parent, std::vector<PendingLinks>& links);
     void queueStart(Component& component);
+    void startParentsOf(const Object& object);
+    void startIfDue(Component& component);
     void start(Component& component);
     void list(Object& object);
     void unlist(Object& object);

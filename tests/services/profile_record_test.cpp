@@ -43,6 +43,11 @@ TEST(ProfileRecord, IsWrittenAsOtherWritersOfTheFormatWriteIt) {
     const auto second = '\1' + int32(-6) + int32(-4) + '\6' + int32(7) + text("debt");
     EXPECT_EQ(twoKeys().toBytes(),
               header + dictionary + comparer + array + first + int32(4321) + second + int32(-2) + '\x0b');
+    // An empty dictionary has no array of pairs at all.
+    const auto noMembers = int32(3) + text("Version") + text("Comparer") + text("HashSize");
+    const auto empty = '\4' + int32(1) + dictionaryClass + noMembers + "\0\3\0\x08"s + comparerClass + '\x08' +
+                       int32(0) + '\x09' + int32(2) + int32(0);
+    EXPECT_EQ(ProfileRecord{}.toBytes(), header + empty + comparer + '\x0b');
 
     EXPECT_EQ(ProfileRecord::fromBase64(twoKeys().toBase64()), twoKeys());
     EXPECT_EQ(ProfileRecord::fromBytes(ProfileRecord{}.toBytes()), ProfileRecord{});

@@ -373,5 +373,17 @@ TEST_F(Room, HoldsTheStatusBackUntilThereIsAStage) {
     EXPECT_EQ(values[dead], Value(nearTurret));
 }
 
+TEST_F(Room, HoldsTheStatusBackThroughAGameOver) {
+    me.click("btnNewGame");
+    me.waitFor(ST_STAGESELECT);
+    me.click("btnLaunch");
+    me.playUntil("the ship", [] { return Player::GetMyPlayer(); });
+    // Everybody starts the stage again after it, so a status from now would leave the newcomer behind.
+    Common::sendGameOver();
+    seat(ann, rooms.nickname());
+    me.playUntil("the status", [&] { return lastHeard(ann, "receiveGameStatus"); });
+    EXPECT_EQ(state, ST_READY);
+}
+
 }  // namespace
 }  // namespace game

@@ -55,10 +55,11 @@ void catchUpWithCamera(int camBoundID, Vec3 camPos) {
     for (int tick = 0; tick < catchUpTicks; ++tick) MapManager::doScroll();
 }
 
-/// Not the last map's stage at the start of the ready state, nor one whose boss is already dead.
+/// Not the last map's stage at the start of the ready state, nor one whose boss is already dead, nor one that everybody
+/// is about to start again.
 bool hasStageToJoin() {
     using namespace GameUI;
-    return MapManager::rootRoom && (state == ST_GAME || state == ST_GAMEOVER || (state == ST_READY && stateFrame > 1));
+    return MapManager::rootRoom && (state == ST_GAME || (state == ST_READY && stateFrame > 1));
 }
 
 }  // namespace

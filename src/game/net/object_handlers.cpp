@@ -85,6 +85,11 @@ void receiveAction(const Sender& from, std::string senderID, std::string objectI
     if (hp <= 0) MapManager::addDead(objectID);
     if (from.isMe || obj->lockStateFrame >= FrameCount()) return;
 
+    auto* ship = dynamic_cast<Player*>(obj);
+    if (ship) {
+        matchPet(*ship, 0, petType1);
+        matchPet(*ship, 1, petType2);
+    }
     Object& body = obj->object();
     if (state == GameObj::S_FLYTO) {
         // No two cameras are quite in step, so a ship goes to the same place on the screen.
@@ -98,11 +103,7 @@ void receiveAction(const Sender& from, std::string senderID, std::string objectI
     obj->maxHP = maxHP;
     obj->rndID = rndID;
     obj->spawnID = spawnID;
-    if (auto* ship = dynamic_cast<Player*>(obj)) {
-        matchPet(*ship, 0, petType1);
-        matchPet(*ship, 1, petType2);
-        matchShield(*ship);
-    }
+    if (ship) matchShield(*ship);
 
     // Every peer shoots at its own copy of an enemy, and none may undo the others' hits.
     const bool isFoe = obj->teamID > team::players;

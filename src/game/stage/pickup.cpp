@@ -154,8 +154,7 @@ void revivePlayer(const std::string& objectID) {
     MapManager::removeObject(objectID);
     if (objectID != Common::getMyPlayerID()) return;
     GameUI::setShown(GameUI::screenChild("txtLarge"), false);
-    GameUI::respawnMyPlayer();
-    GameUI::sendSpawnFrame = GameUI::spawnAnnouncementTicks;
+    if (GameUI::respawnMyPlayer()) GameUI::sendSpawnFrame = GameUI::spawnAnnouncementTicks;
 }
 
 }  // namespace game

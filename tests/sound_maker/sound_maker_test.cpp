@@ -90,4 +90,11 @@ TEST_F(SoundMakerTest, AFaultInARecipeFailsWithItsLine) {
     EXPECT_THAT(makeEffects("\na: {synth: 1 sine, then: wobble, loudness: -20}"), HasSubstr("test.yaml:2: sox failed"));
 }
 
+TEST_F(SoundMakerTest, AVoiceThatLosesItsVariantFails) {
+    folder.write("recipes/voices.yaml", "radio: {}\nolder: {espeak: -v en-us+m3}\nmisspelt: {espeak: -v en-us+m33}\n");
+    EXPECT_EQ(makeEffects("a: {say: Hello there., voice: older, loudness: -15}"), "");
+    EXPECT_THAT(makeEffects("a: {say: Hello there., voice: misspelt, loudness: -15}"),
+                HasSubstr("voices.yaml:3: espeak-ng does not give en-us the variant +m33"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "source.h"
@@ -119,10 +120,30 @@ private:
     Wave speak(const Source& recipe) {
         const Source& voice = lookUp(book.voices, recipe["voice"]);
         voice.allowOnly("espeak then");
+        const Command options = split(voice["espeak"].text());
+        const std::string line = recipe["say"].text();
+        const Wave speech = say(recipe, options, line);
+        if (heard.insert(recipe["voice"].text()).second) checkVariant(voice, options, line, speech);
+        return treat(treat(speech, voice), book.voices.at("radio"));
+    }
+
+    Wave say(const Source& recipe, const Command& options, const std::string& line) {
         const std::string file = studio.scratch("speech.wav");
-        studio.run(Command{"espeak-ng", "-z", "-a", "60", "-w", file} + split(voice["espeak"].text()) +
-                   Command{"--", recipe["say"].text()});
-        return treat(treat(sox(recipe, {file}, ""), voice), book.voices.at("radio"));
+        studio.run(Command{"espeak-ng", "-z", "-a", "60", "-w", file} + options + Command{"--", line});
+        return sox(recipe, {file}, "");
+    }
+
+    /// espeak-ng says nothing when it cannot give a voice the variant after its '+', and speaks in the plain voice,
+    /// which would leave two characters sounding alike.
+    void checkVariant(const Source& voice, Command options, const std::string& line, const Wave& speech) {
+        const auto named =
+            std::ranges::find_if(options, [](const std::string& word) { return word.find('+') != std::string::npos; });
+        if (named == options.end()) return;
+        const std::string variant = named->substr(named->find('+'));
+        named->resize(named->find('+'));
+        if (say(voice, options, line).samples == speech.samples) {
+            voice["espeak"].fail(fmt::format("espeak-ng does not give {} the variant {}", *named, variant));
+        }
     }
 
     Wave treat(Wave wave, const Source& recipe) {
@@ -143,6 +164,8 @@ private:
 
     const Cookbook& book;
     Studio studio;
+    /// The voices whose variant has been tried.
+    std::set<std::string> heard;
 };
 
 void clearEffects(const std::filesystem::path& output) {

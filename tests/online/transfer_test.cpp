@@ -109,6 +109,25 @@ TEST_F(Transfer, KeepsTheProfileWhenTheRecordHoldsNone) {
     EXPECT_TRUE(objOverlay);
 }
 
+TEST_F(Transfer, KeepsPostingToAServerThatIsDownUntilThePanelIsClosed) {
+    OnlineGame me(server, data);
+    server.stop();
+    // The panel logs the bare error; the rating's tries put their own words before it.
+    const std::string refused = "\nCouldn't connect";
+    const auto refusals = [&] {
+        int count = 0;
+        for (auto at = logged.find(refused); at != logged.npos; at = logged.find(refused, at + 1)) ++count;
+        return count;
+    };
+    open(me, "btnSave");
+    me.playUntil("many tries", [&] { return refusals() > 20; });
+    me.click("btnQuit");
+    const int tries = refusals();
+    me.run(120);
+    EXPECT_EQ(refusals(), tries);
+    EXPECT_EQ(savedInt(data, "Transferid"), 0);
+}
+
 TEST_F(Transfer, AnswersToAPadAlone) {
     OnlineGame me(server, data);
     me.plugInPad();

@@ -15,6 +15,23 @@
 #include "services/services.h"
 #include "services/web/json.h"
 
+namespace game::GameUI {
+
+services::ProfileRecord getSaveRecordByte() {
+    services::ProfileRecord record;
+    writeProfileNumbers(record);
+    return record;
+}
+
+bool setLoadRecordByte(const services::ProfileRecord& record) {
+    if (record.getInt("myLevel") <= 0) return false;
+    readProfileNumbers(record);
+    repairProfile();
+    return true;
+}
+
+}  // namespace game::GameUI
+
 namespace game {
 
 using services::Json;
@@ -26,21 +43,6 @@ namespace {
 
 constexpr const char* notANumber = "MUST BE A NUMBER";
 constexpr const char* wrongCode = "WRONG ID / CODE";
-
-std::string getRecordString() {
-    ProfileRecord record;
-    GameUI::writeProfileNumbers(record);
-    return record.toBase64();
-}
-
-/// False, with the profile as it was, unless the text holds a profile.
-bool applyRecord(std::string_view base64) {
-    const auto record = ProfileRecord::fromBase64(base64);
-    if (!record || record->getInt("myLevel") <= 0) return false;
-    GameUI::readProfileNumbers(*record);
-    GameUI::repairProfile();
-    return true;
-}
 
 WebRequest post(std::string_view path, services::WebForm form) {
     return Services::current().web.post(services::WebService::transfer, path, std::move(form));
@@ -62,11 +64,12 @@ void logUnreadable() {
 }
 
 WebRequest requestUpload() {
-    return post("/api/transfer", {{"record", getRecordString()}});
+    return post("/api/transfer", {{"record", uiTransfer::getRecordString()}});
 }
 
 WebRequest requestUpdate(int id, const std::string& code) {
-    return post("/api/transferupdate", {{"id", std::to_string(id)}, {"code", code}, {"record", getRecordString()}});
+    return post("/api/transferupdate",
+                {{"id", std::to_string(id)}, {"code", code}, {"record", uiTransfer::getRecordString()}});
 }
 
 std::optional<WebRequest> requestRecord(InputField& idField, InputField& codeField) {
@@ -90,6 +93,10 @@ void clearComplaint(InputField& field) {
 void uiTransfer::open(std::string_view panel) {
     GameUI::playClick();
     GameUI::openOverlay(loadTemplate(panel), "btnQuit");
+}
+
+std::string uiTransfer::getRecordString() {
+    return GameUI::getSaveRecordByte().toBase64();
 }
 
 bool uiTransfer::isLoadPanel() const {
@@ -179,10 +186,11 @@ Routine uiTransfer::RetrieveRecord() {
 
     const Json reply = Json::parse(request->text());
     const auto state = reply["state"].text();
+    const auto record = ProfileRecord::fromBase64(reply["record"].text().value_or(""));
     if (state && state != "ok") {
         log("RetrieveRecord error");
         codeField().setText(wrongCode);
-    } else if (state && applyRecord(reply["record"].text().value_or(""))) {
+    } else if (state && record && GameUI::setLoadRecordByte(*record)) {
         GameUI::destroyOverlay();
     } else {
         logUnreadable();

@@ -11,6 +11,20 @@ class InputField;
 class Routine;
 }  // namespace engine
 
+namespace services {
+class ProfileRecord;
+}  // namespace services
+
+namespace game::GameUI {
+
+/// Every number of the profile as it is in memory, none of its texts.
+services::ProfileRecord getSaveRecordByte();
+/// Puts a record's numbers in place of the profile's, repaired as on load, and saves nothing. False, with the profile
+/// as it was, unless the record holds a profile.
+bool setLoadRecordByte(const services::ProfileRecord& record);
+
+}  // namespace game::GameUI
+
 namespace game {
 
 /// The panels that carry a profile to another device. The one named "uiTransferLoad" downloads; any other uploads.
@@ -23,6 +37,8 @@ public:
 
     /// Puts a panel over the current screen.
     static void open(std::string_view panel);
+    /// The record that an upload carries, as Base64.
+    static std::string getRecordString();
 
     void expose(Handlers& handlers) override;
     void start() override;

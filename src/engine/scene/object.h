@@ -45,7 +45,6 @@ public:
 
     const Pose& localPose() const { return local; }
     Vec3 localPosition() const { return local.position; }
-    Quat localRotation() const { return local.rotation; }
     Vec3 localEulerAngles() const { return toEuler(local.rotation); }
     Vec3 localScale() const { return local.scale; }
     void setLocalPose(const Pose& pose);

@@ -29,7 +29,6 @@ public:
     int64_t stepCount() const { return steps; }
     int64_t tickCount() const { return ticks; }
     size_t objectCount() const { return objects; }
-    const std::vector<Object*>& roots() const { return topLevel; }
 
     Object& create(std::string name, Object* parent);
     /// A copy of a template's tree with its root at `pose` in the parent's space.

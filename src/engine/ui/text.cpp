@@ -17,10 +17,6 @@ void Text::setText(std::string text) {
     term.clear();
 }
 
-void Text::setTerm(std::string name) {
-    term = std::move(name);
-}
-
 void Text::describe(Fields& fields) {
     fields("text", literal);
     fields("term", term);

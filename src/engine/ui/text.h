@@ -20,7 +20,6 @@ public:
     std::string text() const;
     /// Takes the place of any term.
     void setText(std::string text);
-    void setTerm(std::string name);
 
     void describe(Fields& fields) override;
 

@@ -55,10 +55,4 @@ void applyCatalogue(Enemy& enemy) {
     }
 }
 
-std::vector<std::string_view> catalogueNames() {
-    std::vector<std::string_view> names;
-    for (const Row& row : catalogueRows()) names.push_back(row.name);
-    return names;
-}
-
 }  // namespace game

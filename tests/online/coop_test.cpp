@@ -63,9 +63,10 @@ struct Coop : testing::Test {
 TEST_F(Coop, APlayerRevivesAnother) {
     addHost([](OnlineGame& host) {
         host.playUntil("a capsule", [] { return MapManager::getObject("respawnp2"); });
+        // Brought in only after a second, so that the fallen player has surely seen its wait begin.
         host.playUntil("the revival", [] {
             GameObj* capsule = MapManager::getObject("respawnp2");
-            if (capsule) capsule->placeAt(Player::GetMyPlayer()->pos);
+            if (capsule && capsule->stateFrame > 60) capsule->placeAt(Player::GetMyPlayer()->pos);
             return isFlying("p2");
         });
         NetplayMenu::Disconnect();

@@ -17,6 +17,10 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    if ! { "${as_root[@]}" apt-get update &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }; then
+        echo "Could not install them. As root, run: apt-get install ${missing[*]}" >&2
+        echo "and then this again." >&2
+        return 1
+    fi
 }

@@ -35,7 +35,10 @@ void play(const services::Folders& folders) {
 int main(int argc, char** argv) {
     CLI::App command("Scrapwing, a side-scrolling shoot-'em-up");
     std::string data;
-    command.add_option("--data", data, "Keep the settings and the profile in this folder")->type_name("DIR");
+    command
+        .add_option("--data", data,
+                    "Keep the settings, the profile and the logs in this folder, not below ~/.config and ~/.local")
+        ->type_name("DIR");
     CLI11_PARSE(command, argc, argv);
 
     try {

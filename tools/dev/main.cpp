@@ -15,7 +15,7 @@ void addSheet(CLI::App& app) {
     const auto options = std::make_shared<dev::SheetOptions>();
     CLI::App& sheet = *app.add_subcommand("sheet", "Draw templates, stages or screens on one labelled PNG");
     sheet.add_option("NAME", options->names, "Templates; a * stands for any letters")->required();
-    sheet.add_option("-o,--output", options->output, "The PNG to write")->required();
+    sheet.add_option("-o,--output", options->output, "The PNG to write")->required()->type_name("FILE");
     sheet.add_option("--size", options->size, "Pixels of a cell, as 480x360")
         ->delimiter('x')
         ->expected(2)
@@ -53,16 +53,20 @@ void addFly(CLI::App& app) {
         ->check(CLI::Range(0, 7));
     fly.add_option("--power", options->power, "The power level to start with")->check(CLI::Range(0, 5));
     fly.add_option("--level", options->level, "The pilot's level")->check(CLI::Range(1, 7));
-    fly.add_option("--difficulty", options->difficulty)->check(CLI::IsMember({"normal", "hard", "gamer"}));
+    fly.add_option("--difficulty", options->difficulty, "The difficulty to fly at")
+        ->check(CLI::IsMember({"normal", "hard", "gamer"}));
     fly.add_option("--seed", options->seed, "The map seed")->check(CLI::NonNegativeNumber);
-    fly.add_option("--checkpoint", options->checkpoint, "The bound to start at")->check(CLI::Range(0, 11));
+    fly.add_option("--checkpoint", options->checkpoint,
+                   "The bound of the checkpoint to start at; 0 is the map's beginning")
+        ->check(CLI::Range(0, 11));
     fly.add_flag("--invulnerable", options->isInvulnerable, "Nothing hurts the ship");
     fly.add_option("--ticks", options->mostTicks, "Give up after so many")->check(CLI::PositiveNumber);
-    fly.add_option("--shots", options->shots, "Draw, and save PNGs in this folder");
+    fly.add_option("--shots", options->shots, "Draw, and save PNGs in this folder")->type_name("DIR");
     fly.add_option("--every", options->every, "Ticks between two PNGs")->check(CLI::PositiveNumber);
     fly.add_flag("--draw-all", options->drawsEveryTick, "Draw the ticks between the PNGs too, as a window would");
     fly.add_option("--quality", options->quality, "0 is Fast, 1 Good, 2 Best")->check(CLI::Range(0, 2));
-    fly.add_option("--record", options->recording, "Write what would have been heard to this WAV file");
+    fly.add_option("--record", options->recording, "Write what would have been heard to this WAV file")
+        ->type_name("FILE");
     fly.callback([options] { std::cout << dev::fly(*options) << '\n'; });
 }
 
@@ -71,7 +75,9 @@ void addCoop(CLI::App& app) {
     CLI::App& coop = *app.add_subcommand("coop", "Let autopilots meet in the lobby and fly a map, and report in JSON");
     coop.add_option("--peers", options->peers, "The players")->required()->check(CLI::Range(1, dev::mostPeers));
     coop.add_option("--map", options->map, "The map")->required()->check(CLI::Range(1, 20));
-    coop.add_option("--checkpoint", options->checkpoint, "The bound to start at")->check(CLI::Range(0, 11));
+    coop.add_option("--checkpoint", options->checkpoint,
+                    "The bound of the checkpoint to start at; 0 is the map's beginning")
+        ->check(CLI::Range(0, 11));
     coop.add_option("--delay-ms", options->line.delayMs, "Added to every round trip")->check(CLI::Range(0, 2000));
     coop.add_option("--loss", options->line.lossPercent, "Percent of the datagrams")->check(CLI::Range(0, 50));
     coop.add_option("--speed", options->speed, "In multiples of real time")->check(CLI::Range(0.1, 20.0));
@@ -95,10 +101,10 @@ void addRecord(CLI::App& app) {
     CLI::App& record = *app.add_subcommand("record", "Turn a profile record into key=value lines, or back");
     record.require_subcommand(1);
     CLI::App& read = *record.add_subcommand("read", "Print a record");
-    read.add_option("FILE", *file)->required();
+    read.add_option("FILE", *file, "The record to read")->required();
     read.callback([file] { dev::readRecord(*file, std::cout); });
     CLI::App& write = *record.add_subcommand("write", "Make a record of the lines on standard input");
-    write.add_option("FILE", *file)->required();
+    write.add_option("FILE", *file, "The record to write; an existing one is replaced")->required();
     write.callback([file] { dev::writeRecord(*file, std::cin); });
 }
 

@@ -1,5 +1,10 @@
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's run-time library, which GCC links without shipping its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "engine/math/random.h"
 #include "menus/menu_fixture.h"
 
@@ -29,8 +34,13 @@ struct RandomHands : MenuFixture {
     }
 
     static size_t heapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer has a heap of its own.
+        return __sanitizer_get_current_allocated_bytes();
+#else
         const struct mallinfo2 heap = mallinfo2();
         return heap.uordblks + heap.hblkhd;
+#endif
     }
 
     const Vec2 windowSize{1280, 720};

@@ -1,7 +1,6 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <ranges>
 #include <tuple>
 
 #include "engine/content/fields.h"
@@ -123,7 +122,8 @@ void Scene::startPending() {
 void Scene::startParentsOf(const Object& object) {
     std::vector<Object*> line;
     for (Object* above = object.above; above; above = above->above) line.push_back(above);
-    for (Object* parent : std::views::reverse(line)) {
+    std::reverse(line.begin(), line.end());
+    for (Object* parent : line) {
         for (size_t i = 0; i < parent->parts.size(); ++i) {
             Component& part = *parent->parts[i];
             if (part.queued && !part.started) startIfDue(part);

@@ -1,6 +1,3 @@
-#include <set>
-#include <sstream>
-
 #include "dev/pilot/autopilot.h"
 #include "game/flow/profile_keys.h"
 #include "game/flow/rules.h"
@@ -9,14 +6,6 @@
 
 namespace game {
 namespace {
-
-/// The maps whose stages have been laid out, as "1,2,3".
-std::set<int> laidOutMaps() {
-    std::set<int> maps;
-    std::istringstream list(SCRAPWING_LAID_OUT_MAPS);
-    for (std::string map; std::getline(list, map, ',');) maps.insert(std::stoi(map));
-    return maps;
-}
 
 /// A new pilot plays from the title through every quest to its ending, clicking what a player would click, while the
 /// autopilot flies each map by the keyboard. Nothing shields the ship: it clears a map or the test fails.
@@ -70,7 +59,8 @@ struct Quests : MenuFixture {
 };
 
 TEST_F(Quests, ANewPilotPlaysEveryQuestToItsEnding) {
-    const std::set<int> maps = laidOutMaps();
+    // The slot of the last quest on Normal: watching its ending moves the game on to Hard.
+    int normalSlot = -1;
     ASSERT_NO_FATAL_FAILURE(click("btnstart"));
     ASSERT_EQ(std::tuple(state, questID, mapID), std::tuple(ST_STAGESELECT, 1, 1));
     for (int quest = 1; quest <= questCount; ++quest) {
@@ -80,16 +70,12 @@ TEST_F(Quests, ANewPilotPlaysEveryQuestToItsEnding) {
         }
         ASSERT_EQ(questID, quest);
         for (int map = getMinStageID(quest); map <= getMaxStageID(quest); ++map) {
-            // A quest whose maps are not all laid out yet is played as far as it goes.
-            if (!maps.contains(map)) {
-                std::cout << "Quest " << quest << " stops before map " << map << ", which has not been laid out\n";
-                return;
-            }
             ASSERT_NO_FATAL_FAILURE(fly(map));
         }
+        normalSlot = saveRecordID;
         ASSERT_NO_FATAL_FAILURE(watchEnding(quest));
     }
-    EXPECT_EQ(stored(numberedKey("unlockedStage", saveRecordID)), getMaxStageID(questCount) + 1);
+    EXPECT_EQ(stored(numberedKey("unlockedStage", normalSlot)), getMaxStageID(questCount) + 1);
 }
 
 }  // namespace

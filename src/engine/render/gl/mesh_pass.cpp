@@ -12,6 +12,7 @@ constexpr int framesKept = 300;
 constexpr int skyStrips = 32;
 constexpr GLuint firstPlacingInput = 4;
 constexpr GLuint placingInputs = 5;
+constexpr GLint skyRowsUnit = 1;
 
 }  // namespace
 
@@ -46,7 +47,32 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     hazy.set("haze", air.haze);
     hazy.set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
     hazy.set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
-    hazy.set("rowToHeight", Vec2(1, -viewport.centre().y) * (2 / viewport.size().y));
+    hazy.set("skyRows", skyRowsUnit);
+    hazy.set("firstRow", viewport.min.y);
+    paintSkyRows(viewport);
+}
+
+MeshPass::SkyRows::SkyRows(int count) : count(count) {
+    allocate(colors, 1, count);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+}
+
+void MeshPass::paintSkyRows(Rect viewport) {
+    GLint picture = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &picture);
+    glActiveTexture(GL_TEXTURE0 + skyRowsUnit);
+    const int count = roundToInt(viewport.size().y);
+    if (!skyRows || skyRows->count != count) skyRows.emplace(count);
+    glBindTexture(GL_TEXTURE_2D, skyRows->colors);
+    glActiveTexture(GL_TEXTURE0);
+
+    // The same strips as the sky behind, one pixel wide.
+    glBindFramebuffer(GL_FRAMEBUFFER, skyRows->target);
+    glViewport(0, 0, 1, count);
+    drawSky();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
+    setViewport(viewport);
 }
 
 MeshPass::Placing MeshPass::placingOf(const Instance& instance, bool isBlended) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/math/rect.h"
@@ -29,6 +30,14 @@ private:
         int count = 0;
         int64_t lastFrame = 0;
     };
+    /// The sky's colour on each row of the picture, for the haze to fade into without working it out per pixel.
+    struct SkyRows {
+        explicit SkyRows(int count);
+
+        int count;
+        Texture colors;
+        Framebuffer target;
+    };
     struct Placing {
         glm::vec4 rows[3];
         Color tint;
@@ -38,6 +47,7 @@ private:
     static Placing placingOf(const Instance& instance, bool isBlended);
     const Uploaded& uploaded(const Model& model);
     void upload(const std::vector<Placing>& placings);
+    void paintSkyRows(Rect viewport);
     /// Draws a range of the model's vertices once for each of some of the uploaded placings.
     void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies);
 
@@ -45,6 +55,7 @@ private:
     Program crisp, hazy, sky;
     Buffer placingBuffer;
     VertexArray noInputs;
+    std::optional<SkyRows> skyRows;
     std::unordered_map<uint64_t, Uploaded> meshes;
     int64_t frame = 0;
 };

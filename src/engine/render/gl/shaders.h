@@ -89,13 +89,14 @@ out vec4 pixel;
 in vec2 hazing;
 uniform float haze;
 uniform vec2 veil;  // How fast it thickens, and its most.
-uniform vec2 rowToHeight;
+uniform sampler2D skyRows;
+uniform float firstRow;
 #endif
 
 void main() {
     pixel = color;
 #ifdef HAZY
-    vec3 sky = skyAt(gl_FragCoord.y * rowToHeight.x + rowToHeight.y);
+    vec3 sky = texelFetch(skyRows, ivec2(0, int(gl_FragCoord.y - firstRow)), 0).rgb;
     float halvings = max(hazing.x, 0.0);
     halvings += min(halvings * veil.x, veil.y);
     pixel.rgb = mix(color.rgb, sky * hazing.y, haze - haze * exp2(-halvings));

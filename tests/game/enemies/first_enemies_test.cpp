@@ -136,10 +136,7 @@ TEST_F(FirstEnemiesTest, EveryHunterFiresAtAShipAndHoldsItsFireWithoutOne) {
     for (const bool hasShip : {false, true}) {
         if (hasShip) launchShip({-20, 0, 0});
         for (const auto& [name, kind] : cases) {
-            const Ref<Enemy> hunter = enemy(name, {5, 0, 0}, facingLeft);
-            EXPECT_EQ(shotsDuring(600).contains(kind), hasShip) << name;
-            MapManager::removeObject(hunter);
-            shotsDuring(1);
+            EXPECT_EQ(shotsOfAlone(enemy(name, {5, 0, 0}, facingLeft), 600).contains(kind), hasShip) << name;
         }
     }
 }
@@ -174,9 +171,7 @@ TEST_F(FirstEnemiesTest, EveryTurretFiresOnItsOwnTimetable) {
         while ((Common::FrameCount() + 1) % 30 != 0) run();
         const Ref<Enemy> gun =
             enemy(each.name, {10, 0, 0}, {}, "components: {Enemy: {}}, children: {body: {}, turret: {}}");
-        EXPECT_EQ(shotsDuring(each.ticks), each.shots) << each.name << " on " << each.difficulty;
-        MapManager::removeObject(gun);
-        shotsDuring(1);
+        EXPECT_EQ(shotsOfAlone(gun, each.ticks), each.shots) << each.name << " on " << each.difficulty;
     }
 }
 
@@ -204,9 +199,7 @@ TEST_F(FirstEnemiesTest, EveryAimedShooterOpensFireOnItsOwnTick) {
         while ((Common::FrameCount() + 1) % 30 != 0) run();
         const Ref<Enemy> shooter = enemy(each.name, {30, 20, 0}, facingLeft);
         shooter->spawnPosScreen = each.spawnerOffset;
-        EXPECT_EQ(shotsDuring(120), each.shots) << each.name;
-        MapManager::removeObject(shooter);
-        shotsDuring(1);
+        EXPECT_EQ(shotsOfAlone(shooter, 120), each.shots) << each.name;
     }
 
     // Too close for a trailer to bother.

@@ -48,6 +48,14 @@ protected:
         return shots;
     }
 
+    /// The shots of one shooter over so many ticks; then it goes, with whatever it still had in flight.
+    Shots shotsOfAlone(const engine::Ref<game::Enemy>& shooter, int ticks) {
+        Shots shots = shotsDuring(ticks);
+        game::MapManager::removeObject(shooter);
+        shotsDuring(1);
+        return shots;
+    }
+
     static game::GameObj& part(const engine::Ref<game::Enemy>& boss, size_t link) {
         return *boss->link(link)->get<game::GameObj>();
     }

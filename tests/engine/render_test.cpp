@@ -243,6 +243,31 @@ TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     EXPECT_LE(ink.max.y, 100 + lineHeight(style));
 }
 
+TEST_F(RenderTest, PicturesOnManyPagesOfTheAtlasAreDrawnTogether) {
+    // Letters this big fill a page of the atlas every few, so the last one lands pages after the first.
+    const TextStyle style{.size = 380};
+    const auto lastOfMany = [&](Painter& painter) {
+        painter.text("ABCDEFGHIJKLMNOPQRSTUVWXY", {-20000, 0}, style);
+        painter.text("Z", {20, -150}, style);
+    };
+    const int sceneDraws = (picture(), graphics.load().draws);
+    const Bitmap drawn = picture(wide, 1, lastOfMany);
+    EXPECT_EQ(graphics.load().draws, sceneDraws + 1);
+
+    Graphics fresh;
+    fresh.draw(wide, 1, [&](Painter& painter) { painter.text("Z", {20, -150}, style); });
+    const Bitmap alone = fresh.capture();
+    int inked = 0, differing = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            inked += alone.at(x, y) != skyPixel;
+            differing += std::abs(alone.at(x, y).r - drawn.at(x, y).r) > 8;
+        }
+    }
+    EXPECT_GT(inked, 1000) << "the letter shows";
+    EXPECT_EQ(differing, 0) << "and it is the same letter on its later page";
+}
+
 TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {
     TempDir folder;
     folder.write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="3"/></svg>)");

@@ -29,7 +29,7 @@ Plane Painter::plane() const {
 
 void Painter::fill(Rect area, Color top, Color bottom) {
     const Atlas::Region& region = batch.atlas.white();
-    batch.add(plane(), area, region.texture, region.uv, top, bottom);
+    batch.add(plane(), area, region.page, region.uv, top, bottom);
 }
 
 void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
@@ -38,7 +38,7 @@ void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
     const Plane stroke{pixels.at(from.x, from.y), pixels.right * along.x + pixels.down * along.y,
                        pixels.right * across.x + pixels.down * across.y};
     const Atlas::Region& region = batch.atlas.white();
-    batch.add(stroke, {{0, -0.5f}, {1, 0.5f}}, region.texture, region.uv, color, color);
+    batch.add(stroke, {{0, -0.5f}, {1, 0.5f}}, region.page, region.uv, color, color);
 }
 
 void Painter::picture(const Sprite& sprite, Rect area, Color color, Rect part) {
@@ -46,7 +46,7 @@ void Painter::picture(const Sprite& sprite, Rect area, Color color, Rect part) {
     const Vec2 whole = area.size() / part.size();
     const float width = std::max(std::abs(whole.x), std::abs(whole.y) * sprite.size().x / sprite.size().y);
     const Atlas::Region& region = batch.atlas.picture(sprite, width);
-    batch.add(plane(), area, region.texture, partOf(region.uv, part), color, color);
+    batch.add(plane(), area, region.page, partOf(region.uv, part), color, color);
 }
 
 void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, Color color) {
@@ -60,7 +60,7 @@ void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect part{{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}};
-            batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region.texture,
+            batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region.page,
                       partOf(region.uv, part), color, color);
         }
     }

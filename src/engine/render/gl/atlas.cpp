@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr int pageSize = 1024;
+/// Ordinary pages made at once, as the layers of one texture array: what a map and its screens show fills two or three.
+constexpr int pagesPerSheet = 4;
 constexpr float largestPicture = 2040;
 
 /// Widths go up by half octaves, so that something that grows is not rasterised again in every frame.
@@ -21,7 +23,7 @@ int rasterWidth(const Sprite& sprite, float wanted) {
 
 }  // namespace
 
-bool Atlas::Page::makeRoom(const Bitmap& image) {
+bool Atlas::Layer::makeRoom(const Bitmap& image) {
     const bool needsNewRow = penX + image.width > width;
     if (image.width > width || penY + (needsNewRow ? rowHeight : 0) + image.height > height) return false;
     if (needsNewRow) {
@@ -35,23 +37,34 @@ bool Atlas::Page::makeRoom(const Bitmap& image) {
 Atlas::Region Atlas::add(const Bitmap& image, float inset) {
     Bitmap padded(image.width + 2, image.height + 2);
     padded.paste(image, 1, 1);
-    auto page = std::ranges::find_if(pages, [&](Page& candidate) { return candidate.makeRoom(padded); });
-    if (page == pages.end()) {
+    auto layer = std::ranges::find_if(layers, [&](Layer& candidate) { return candidate.makeRoom(padded); });
+    if (layer == layers.end()) {
         const bool isLarge = std::max(padded.width, padded.height) > pageSize / 2 + 2;
-        Page& added = pages.emplace_back();
-        added.width = isLarge ? padded.width : pageSize;
-        added.height = isLarge ? padded.height : pageSize;
+        Layer& added = isLarge ? addLayer(padded.width, padded.height) : addLayer(pageSize, pageSize);
         added.makeRoom(padded);
-        allocate(added.texture, added.width, added.height);
-        page = pages.end() - 1;
+        layer = layers.end() - 1;
     }
-    glBindTexture(GL_TEXTURE_2D, page->texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page->penX, page->penY, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    padded.pixels.data());
-    const Vec2 corner(page->penX + 1, page->penY + 1), size(image.width, image.height),
-        whole(page->width, page->height);
-    page->penX += padded.width;
-    return {page->texture, {(corner + inset) / whole, (corner + size - inset) / whole}, {Vec2(0), size}};
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layer->page.texture);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, layer->penX, layer->penY, static_cast<GLint>(layer->page.layer),
+                    padded.width, padded.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels.data());
+    const Vec2 corner(layer->penX + 1, layer->penY + 1), size(image.width, image.height),
+        whole(layer->width, layer->height);
+    layer->penX += padded.width;
+    return {layer->page, {(corner + inset) / whole, (corner + size - inset) / whole}, {Vec2(0), size}};
+}
+
+Atlas::Layer& Atlas::addLayer(int width, int height) {
+    const bool isOrdinary = width == pageSize && height == pageSize;
+    auto sheet = std::ranges::find_if(sheets, [&](const Sheet& candidate) {
+        return isOrdinary && candidate.capacity == pagesPerSheet && candidate.used < candidate.capacity;
+    });
+    if (sheet == sheets.end()) {
+        Sheet& added = sheets.emplace_back();
+        added.capacity = isOrdinary ? pagesPerSheet : 1;
+        allocateLayers(added.texture, width, height, added.capacity);
+        sheet = sheets.end() - 1;
+    }
+    return layers.emplace_back(Page{sheet->texture, static_cast<float>(sheet->used++)}, width, height);
 }
 
 const Atlas::Region& Atlas::picture(const Sprite& sprite, float width) {
@@ -84,9 +97,10 @@ const Atlas::Region& Atlas::white() {
 
 void Atlas::trim(Vec2 windowSize) {
     float pixels = 0;
-    for (const Page& page : pages) pixels += static_cast<float>(page.width * page.height);
+    for (const Layer& layer : layers) pixels += static_cast<float>(layer.width * layer.height);
     if (pixels < std::max(6 * windowSize.x * windowSize.y, 6.0f * pageSize * pageSize)) return;
-    pages.clear();
+    layers.clear();
+    sheets.clear();
     pictures.clear();
     letters.clear();
 }

@@ -9,11 +9,17 @@
 
 namespace engine {
 
-/// Pictures and letters, rasterised on first use and packed into a few textures so that they can be drawn together.
+/// Pictures and letters, rasterised on first use and packed into the layers of a few texture arrays, so that the
+/// quads of many pictures can be drawn together whatever order they come in.
 class Atlas {
 public:
-    struct Region {
+    /// One layer of a texture array.
+    struct Page {
         GLuint texture;
+        float layer;
+    };
+    struct Region {
+        Page page;
         Rect uv;
         /// For a letter: where it lies from the pen on the baseline, in pixels.
         Rect area;
@@ -28,17 +34,25 @@ public:
     void trim(Vec2 windowSize);
 
 private:
-    struct Page {
-        Texture texture;
+    /// A page as it is filled, row by row: one layer of a sheet.
+    struct Layer {
+        Page page;
         int width, height;
         int penX = 0, penY = 0, rowHeight = 0;
 
         bool makeRoom(const Bitmap& image);
     };
+    /// A texture array.
+    struct Sheet {
+        Texture texture;
+        int capacity, used = 0;
+    };
 
     Region add(const Bitmap& image, float inset);
+    Layer& addLayer(int width, int height);
 
-    std::deque<Page> pages;
+    std::deque<Sheet> sheets;
+    std::deque<Layer> layers;
     std::map<std::pair<std::string, int>, Region> pictures;
     std::map<std::tuple<char32_t, bool, int, int>, Region> letters;
 };

@@ -53,6 +53,8 @@ using Renderbuffer = GlName<RenderbufferKind>;
 
 /// Binds a texture and gives it room for so many RGBA pixels, smoothly sampled.
 void allocate(const Texture& texture, int width, int height);
+/// The same for a texture array of so many layers.
+void allocateLayers(const Texture& texture, int width, int height, int layers);
 
 void setViewport(Rect area);
 

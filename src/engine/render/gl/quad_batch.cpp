@@ -9,17 +9,18 @@ constexpr const char* vertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
-out vec2 uv;
+layout(location = 3) in float cornerLayer;
+out vec3 uv;
 out vec4 color;
 void main() {
     gl_Position = position;
-    uv = cornerUv;
+    uv = vec3(cornerUv, cornerLayer);
     color = cornerColor;
 })";
 
 constexpr const char* fragmentShader = R"(
-uniform sampler2D atlas;
-in vec2 uv;
+uniform highp sampler2DArray atlas;
+in vec3 uv;
 in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(atlas, uv) * color; })";
@@ -44,17 +45,19 @@ QuadBatch::QuadBatch(Graphics::Load& load) : load(load), program(vertexShader, f
     setAttribute(0, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
     setAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
     setAttribute(2, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, color));
+    setAttribute(3, 1, GL_FLOAT, sizeof(Corner), offsetof(Corner, layer));
 }
 
-void QuadBatch::add(const Plane& plane, Rect area, GLuint texture, Rect uv, Color top, Color bottom, bool isAdditive) {
-    if (texture != boundTexture) flush();
-    boundTexture = texture;
+void QuadBatch::add(const Plane& plane, Rect area, Atlas::Page page, Rect uv, Color top, Color bottom,
+                    bool isAdditive) {
+    if (page.texture != boundTexture) flush();
+    boundTexture = page.texture;
     top = premultiplied(top, isAdditive);
     bottom = premultiplied(bottom, isAdditive);
-    const Corner a{plane.at(area.min.x, area.min.y), uv.min, top};
-    const Corner b{plane.at(area.max.x, area.min.y), {uv.max.x, uv.min.y}, top};
-    const Corner c{plane.at(area.max.x, area.max.y), uv.max, bottom};
-    const Corner d{plane.at(area.min.x, area.max.y), {uv.min.x, uv.max.y}, bottom};
+    const Corner a{plane.at(area.min.x, area.min.y), uv.min, top, page.layer};
+    const Corner b{plane.at(area.max.x, area.min.y), {uv.max.x, uv.min.y}, top, page.layer};
+    const Corner c{plane.at(area.max.x, area.max.y), uv.max, bottom, page.layer};
+    const Corner d{plane.at(area.min.x, area.max.y), {uv.min.x, uv.max.y}, bottom, page.layer};
     corners.insert(corners.end(), {a, b, c, a, c, d});
 }
 
@@ -78,7 +81,7 @@ void QuadBatch::addLetters(const Plane& plane, std::string_view line, Vec2 pen, 
         if (letter > ' ') {
             const Atlas::Region& region = atlas.letter(letter, style.bold, size, rim);
             const Vec2 at(std::round(pen.x), pen.y);
-            add(plane, {at + region.area.min * scale, at + region.area.max * scale}, region.texture, region.uv, color,
+            add(plane, {at + region.area.min * scale, at + region.area.max * scale}, region.page, region.uv, color,
                 color);
         }
         pen.x += Font::of(style.bold).advance(letter) * style.size;
@@ -89,7 +92,7 @@ void QuadBatch::flush() {
     if (corners.empty()) return;
     program.use();
     glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D, boundTexture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, boundTexture);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(corners) * sizeof(Corner), corners.data(), GL_STREAM_DRAW);

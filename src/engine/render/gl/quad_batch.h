@@ -20,7 +20,8 @@ public:
 
     Atlas atlas;
 
-    void add(const Plane& plane, Rect area, GLuint texture, Rect uv, Color top, Color bottom, bool isAdditive = false);
+    void add(const Plane& plane, Rect area, Atlas::Page page, Rect uv, Color top, Color bottom,
+             bool isAdditive = false);
     /// `style` is in the plane's units, which should be about a pixel each.
     void addText(const Plane& plane, std::string_view line, Vec2 corner, const TextStyle& style);
 
@@ -32,6 +33,7 @@ private:
         glm::vec4 position;
         Vec2 uv;
         Color color;
+        float layer;
     };
 
     void addLetters(const Plane& plane, std::string_view line, Vec2 pen, const TextStyle& style, float outline,

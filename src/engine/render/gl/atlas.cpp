@@ -64,7 +64,8 @@ Atlas::Layer& Atlas::addLayer(int width, int height) {
         allocateLayers(added.texture, width, height, added.capacity);
         sheet = sheets.end() - 1;
     }
-    return layers.emplace_back(Page{sheet->texture, static_cast<float>(sheet->used++)}, width, height);
+    layers.push_back({.page = {sheet->texture, static_cast<float>(sheet->used++)}, .width = width, .height = height});
+    return layers.back();
 }
 
 const Atlas::Region& Atlas::picture(const Sprite& sprite, float width) {

@@ -7,3 +7,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/content DESTINATION share/scrapwing
 install(DIRECTORY ${built}/sounds ${built}/fonts ${built}/flags DESTINATION share/scrapwing)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/scrapwing.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/scrapwing.svg DESTINATION share/icons/hicolor/scalable/apps)
+# The terms of the packages whose font, flags, instruments and voice the game carries go along with it.
+foreach(package fonts-play iso-flags-png-320x240 timgm6mb-soundfont espeak-ng)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/scrapwing RENAME ${package}.copyright
+            OPTIONAL)
+endforeach()

@@ -23,10 +23,6 @@ Json Json::parse(std::string_view text) {
     return Json(std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false)));
 }
 
-bool Json::isObject() const {
-    return valueOf(node).is_object();
-}
-
 bool Json::isArray() const {
     return valueOf(node).is_array();
 }

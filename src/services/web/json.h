@@ -13,7 +13,6 @@ class Json {
 public:
     static Json parse(std::string_view text);
 
-    bool isObject() const;
     bool isArray() const;
 
     /// A member of an object.

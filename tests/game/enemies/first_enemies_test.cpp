@@ -101,27 +101,18 @@ TEST_F(FirstEnemiesTest, ASkyBreakerGoesDownWithItsLastTurret) {
 }
 
 TEST_F(FirstEnemiesTest, EachGunKeepsItsRhythm) {
-    struct Case {
-        const char* name;
-        int ticks;
-        int kind;
-        int count;
-    };
-    constexpr Case cases[] = {
-        {"enemymineship1", 399, Weapon::weaponLaserPink, 24},
-        {"enemygouki", 102, Weapon::gukiBall, 3},
-        {"enemyvulprawn", 240, Weapon::weaponLaserGreen, 10},
-        {"enemywatcher1", 71 + 60, Weapon::weaponLaserGreen, 3},
-        {"bossmalicehelper1", 180, Weapon::maliceHoming, 4},
-        {"bossrecyclerbot", 1021 + 900, Weapon::weaponLaserPink, 3},
-        {"enemybomber1", 60, Weapon::weaponNapalmEnemy, 1},
+    const std::tuple<const char*, int, Shots> cases[] = {
+        {"enemymineship1", 399, {{Weapon::weaponLaserPink, 24}}},
+        {"enemygouki", 102, {{Weapon::gukiBall, 3}}},
+        {"enemyvulprawn", 240, {{Weapon::weaponLaserGreen, 10}}},
+        {"enemywatcher1", 71 + 60, {{Weapon::weaponLaserGreen, 3}}},
+        {"bossmalicehelper1", 180, {{Weapon::maliceHoming, 4}}},
+        {"bossrecyclerbot", 1021 + 900, {{Weapon::weaponLaserPink, 3}}},
+        {"enemybomber1", 60, {{Weapon::weaponNapalmEnemy, 1}}},
     };
     GameUI::difficulty = 1;
-    for (const Case& each : cases) {
-        const Ref<Enemy> gunner = enemy(each.name, {30, 0, 0}, facingLeft);
-        EXPECT_EQ(shotsDuring(each.ticks), (Shots{{each.kind, each.count}})) << each.name;
-        MapManager::removeObject(gunner);
-        shotsDuring(1);
+    for (const auto& [name, ticks, shots] : cases) {
+        EXPECT_EQ(shotsOfAlone(enemy(name, {30, 0, 0}, facingLeft), ticks), shots) << name;
     }
 }
 

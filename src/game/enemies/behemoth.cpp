@@ -8,6 +8,7 @@
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
 #include "services/localisation.h"
+#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -77,18 +78,35 @@ Tick workThruster(Enemy& thruster) {
     return Tick::goOn;
 }
 
+void thruster(Enemy& thruster) {
+    if (const Object* flame = thruster.link(1)) thruster.startScale = flame->localScale();
+}
+
+constexpr int kinds[] = {Enemy::BOSSBEHEMOTH, Enemy::BOSSBEHEMOTHSPAWNER, Enemy::BOSSBEHEMOTHTHRUSTER, Enemy::BOSSBEHEMOTHMONSTER};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossbehemoth", .kind = Enemy::BOSSBEHEMOTH, .hp = large(600, 400), .speed = 0.3f,
+     .weaponResistance = 0.4f},
+    {.name = "bossbehemothmonster", .kind = Enemy::BOSSBEHEMOTHMONSTER, .hp = small(280, 400), .traits = trait::intro,
+     .weaponResistance = 0.4f},
+    {.name = "behemothspawner", .kind = Enemy::BOSSBEHEMOTHSPAWNER, .hp = small(10)},
+    {.name = "behemoththruster*", .kind = Enemy::BOSSBEHEMOTHTHRUSTER, .hp = small(30), .also = thruster},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSBEHEMOTH, bobHull},
-    {Enemy::BOSSBEHEMOTHMONSTER + Enemy::AI_INTRO, awaitCamera},
-    {Enemy::BOSSBEHEMOTHMONSTER, fight},
-    {Enemy::BOSSBEHEMOTHSPAWNER, workSpawner},
-    {Enemy::BOSSBEHEMOTHTHRUSTER, workThruster},
+    {Enemy::BOSSBEHEMOTH, bobHull, 400},
+    {Enemy::BOSSBEHEMOTHMONSTER + Enemy::AI_INTRO, awaitCamera, 340},
+    {Enemy::BOSSBEHEMOTHMONSTER, fight, 350},
+    {Enemy::BOSSBEHEMOTHSPAWNER, workSpawner, 360},
+    {Enemy::BOSSBEHEMOTHTHRUSTER, workThruster, 390},
 };
 
 }  // namespace
 
-Scripts behemothScripts() {
-    return scripts;
+Family behemothFamily() {
+    return {"behemoth", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 
 namespace game {
 namespace {
@@ -118,16 +121,32 @@ Tick fight(Enemy& bird) {
     return Tick::goOn;
 }
 
+void blackBird(Enemy& boss) {
+    boss.damage = boss.baseDamage = GameUI::aiDamageRatio * (GameUI::difficulty == 0 ? 15 : 20);
+    Object& real = boss.object().child("real");
+    real.setActive(false);
+    for (const char* part : {"areaprone", "wall0", "wall1"}) real.child(part).setActive(true);
+}
+
+constexpr int kinds[] = {Enemy::BOSSBLACKBIRD};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossblackbird", .kind = Enemy::BOSSBLACKBIRD, .hp = large(280, 30), .traits = trait::intro, .speed = 0.15f,
+     .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = blackBird},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSBLACKBIRD + Enemy::AI_INTRO, enter},
-    {away, reappear},
-    {Enemy::BOSSBLACKBIRD, fight},
+    {Enemy::BOSSBLACKBIRD + Enemy::AI_INTRO, enter, 1250},
+    {away, reappear, 1260},
+    {Enemy::BOSSBLACKBIRD, fight, 1270},
 };
 
 }  // namespace
 
-Scripts blackBirdScripts() {
-    return scripts;
+Family blackBirdFamily() {
+    return {"black bird", kinds, rows, scripts};
 }
 
 }  // namespace game

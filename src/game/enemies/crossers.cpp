@@ -5,6 +5,9 @@
 #include "game/stage/registry.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 
 namespace game {
 namespace {
@@ -83,18 +86,40 @@ Tick flyBomber(Enemy& bomber) {
     return Tick::goOn;
 }
 
+void watcher(Enemy& watcher) {
+    const bool isAbove = watcher.spawnPos.y > MapManager::targetCamPos.y;
+    watcher.placeAt(watcher.spawnPos + (isAbove ? axis::up : axis::down) * 20.0f);
+}
+
+void baby(Enemy& baby) {
+    baby.walkSpeed = Common::Rnd(0.2f, baby) + 0.34f + 0.14f * GameUI::difficulty;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYBOMBER1, Enemy::ENEMYWATCHER1, Enemy::ENEMYBABY, Enemy::ENEMYVULPRAWN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemybomber1", .kind = Enemy::ENEMYBOMBER1, .hp = small(15), .traits = trait::hpOnly | trait::cruises,
+     .speed = 1.2f},
+    {.name = "enemywatcher1", .kind = Enemy::ENEMYWATCHER1, .hp = small(6, 9), .traits = trait::intro | trait::cruises,
+     .speed = 0.3f, .rewardRatio = 1.5f, .also = watcher},
+    {.name = "enemybaby", .kind = Enemy::ENEMYBABY, .hp = small(0.25f), .traits = trait::hpOnly, .also = baby},
+    {.name = "enemyvulprawn", .kind = Enemy::ENEMYVULPRAWN, .hp = small(18, 60), .speed = 0.16f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYBABY, dashBaby},
-    {Enemy::ENEMYVULPRAWN, swimVulprawn},
-    {Enemy::ENEMYWATCHER1 + Enemy::AI_INTRO, slideWatcherIn},
-    {Enemy::ENEMYWATCHER1, flyWatcher},
-    {Enemy::ENEMYBOMBER1, flyBomber},
+    {Enemy::ENEMYBABY, dashBaby, 480},
+    {Enemy::ENEMYVULPRAWN, swimVulprawn, 470},
+    {Enemy::ENEMYWATCHER1 + Enemy::AI_INTRO, slideWatcherIn, 670},
+    {Enemy::ENEMYWATCHER1, flyWatcher, 680},
+    {Enemy::ENEMYBOMBER1, flyBomber, 1240},
 };
 
 }  // namespace
 
-Scripts crosserScripts() {
-    return scripts;
+Family crosserFamily() {
+    return {"crossers", kinds, rows, scripts};
 }
 
 }  // namespace game

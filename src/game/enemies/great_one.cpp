@@ -5,6 +5,8 @@
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {
@@ -82,15 +84,28 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+void greatOne(Enemy& boss) {
+    for (const size_t index : {2, 3, 4}) prepare::tintSprite(boss.link(index), white.withAlpha(0));
+}
+
+constexpr int kinds[] = {Enemy::BOSSGREATONE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossgreatone", .kind = Enemy::BOSSGREATONE, .hp = small(150, 100), .traits = trait::intro, .speed = 0.3f,
+     .weaponResistance = 0.4f, .boss = "THE GREAT ONE", .also = greatOne},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSGREATONE + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSGREATONE, fight},
+    {Enemy::BOSSGREATONE + Enemy::AI_INTRO, enter, 330},
+    {Enemy::BOSSGREATONE, fight, 410},
 };
 
 }  // namespace
 
-Scripts greatOneScripts() {
-    return scripts;
+Family greatOneFamily() {
+    return {"great one", kinds, rows, scripts};
 }
 
 }  // namespace game

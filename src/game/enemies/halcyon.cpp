@@ -3,6 +3,10 @@
 #include "game/enemies/moves.h"
 #include "game/flow/profile.h"
 #include "game/stage/play_field.h"
+#include "game/enemies/family.h"
+#include "game/stage/spawning.h"
+#include "game/enemies/preparations.h"
+#include "game/flow/tuning.h"
 
 namespace game {
 namespace {
@@ -121,18 +125,41 @@ Tick swoop(Enemy& bird) {
     return Tick::goOn;
 }
 
+void kojorius(Enemy& boss) {
+    boss.placeAt(boss.spawnPos + axis::up * 40.0f);
+    prepare::crew(boss);
+}
+
+void kojoriusBird(Enemy& bird) {
+    prepare::startClipAt(&bird.object(), "enemykojoriusbirdanim", Common::Rnd(1.0f));
+    bird.objParent = prepare::carrierOf(bird);
+    if (const Object* parent = bird.object().parent()) bird.spawnPos = bird.object().position() - parent->position();
+    bird.object().setParent(MapManager::rootRoom);
+}
+
+constexpr int kinds[] = {Enemy::BOSSKOJORIUS, Enemy::BOSSKOJORIUSPART};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosskojorius", .kind = Enemy::BOSSKOJORIUS, .hp = large(150), .traits = trait::intro | trait::scriptedDeath,
+     .speed = 0.15f, .boss = "HALCYON", .rebuilt = large(60, 60), .also = kojorius},
+    {.name = "enemykojoriusbird", .kind = Enemy::BOSSKOJORIUSPART, .hp = large(6, 8), .weaponResistance = 0.15f,
+     .also = kojoriusBird},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSKOJORIUS + Enemy::AI_INTRO, descend},
-    {Enemy::BOSSKOJORIUS, fight},
-    {Enemy::BOSSKOJORIUS + Enemy::AI_DIE, die},
-    {perched, perch},
-    {swooping, swoop},
+    {Enemy::BOSSKOJORIUS + Enemy::AI_INTRO, descend, 890},
+    {Enemy::BOSSKOJORIUS, fight, 910},
+    {Enemy::BOSSKOJORIUS + Enemy::AI_DIE, die, 900},
+    {perched, perch, 920},
+    {swooping, swoop, 930},
 };
 
 }  // namespace
 
-Scripts halcyonScripts() {
-    return scripts;
+Family halcyonFamily() {
+    return {"halcyon", kinds, rows, scripts};
 }
 
 }  // namespace game

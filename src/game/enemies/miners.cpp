@@ -5,6 +5,7 @@
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -76,16 +77,26 @@ Tick workSpawner(Enemy& spawner) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYSPAWNER1, Enemy::ENEMYMINERROBOT1, Enemy::ENEMYMINERSHIP1};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyminerrobot1", .kind = Enemy::ENEMYMINERROBOT1, .traits = trait::loose, .speed = 0.15f},
+    {.name = "enemymineship1", .kind = Enemy::ENEMYMINERSHIP1, .hp = small(20, 50), .speed = 0.2f},
+    {.name = "enemyspawner1", .kind = Enemy::ENEMYSPAWNER1, .hp = small(12), .rewardRatio = 0.5f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYMINERROBOT1, flyRobot},
-    {Enemy::ENEMYMINERSHIP1, flyShip},
-    {Enemy::ENEMYSPAWNER1, workSpawner},
+    {Enemy::ENEMYMINERROBOT1, flyRobot, 1160},
+    {Enemy::ENEMYMINERSHIP1, flyShip, 1180},
+    {Enemy::ENEMYSPAWNER1, workSpawner, 1170},
 };
 
 }  // namespace
 
-Scripts minerScripts() {
-    return scripts;
+Family minerFamily() {
+    return {"miners", kinds, rows, scripts};
 }
 
 }  // namespace game

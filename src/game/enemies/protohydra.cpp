@@ -4,6 +4,8 @@
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {
@@ -86,15 +88,29 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+void protohydra(Enemy& boss) {
+    prepare::startClipAt(boss.link(1), "bossprotohydraanim", 0.33f);
+    prepare::startClipAt(boss.link(2), "bossprotohydraanim", 0.66f);
+}
+
+constexpr int kinds[] = {Enemy::BOSSPROTOHYDRA};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossprotohydra", .kind = Enemy::BOSSPROTOHYDRA, .hp = large(300, 300), .traits = trait::intro,
+     .weaponResistance = 0.5f, .boss = "PROTOHYDRA", .also = protohydra},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSPROTOHYDRA + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSPROTOHYDRA, fight},
+    {Enemy::BOSSPROTOHYDRA + Enemy::AI_INTRO, enter, 720},
+    {Enemy::BOSSPROTOHYDRA, fight, 730},
 };
 
 }  // namespace
 
-Scripts protohydraScripts() {
-    return scripts;
+Family protohydraFamily() {
+    return {"protohydra", kinds, rows, scripts};
 }
 
 }  // namespace game

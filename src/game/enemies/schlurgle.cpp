@@ -2,7 +2,7 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -135,15 +135,28 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::BOSSSCHLURGLE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossschlurgle", .kind = Enemy::BOSSSCHLURGLE, .hp = large(230, 230), .traits = trait::intro | trait::cruises,
+     .speed = 0.4f, .weaponResistance = 0.5f, .boss = "SCHLURGLE THE WISE"},
+    {.name = "schlurglebody", .hp = large(150), .traits = trait::hpOnly},
+    {.name = "schlurglespawner", .hp = large(200), .traits = trait::hpOnly},
+    {.name = "schlurglebiggun", .hp = large(300), .traits = trait::hpOnly},
+    {.name = "schlurglespray", .hp = large(200), .traits = trait::hpOnly},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSSCHLURGLE + Enemy::AI_INTRO, rise},
-    {Enemy::BOSSSCHLURGLE, fight},
+    {Enemy::BOSSSCHLURGLE + Enemy::AI_INTRO, rise, 10},
+    {Enemy::BOSSSCHLURGLE, fight, 20},
 };
 
 }  // namespace
 
-Scripts schlurgleScripts() {
-    return scripts;
+Family schlurgleFamily() {
+    return {"schlurgle", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -11,13 +11,16 @@ namespace game {
 /// How a script leaves the tick. After `goOn`, a state that it has switched to may still get its turn.
 enum class Tick { goOn, end };
 
-/// What an enemy does in one tick of a state.
+/// What an enemy does in one tick of a state, and when in the tick. The scripts of every family take their turns in
+/// rising order of `turn`, and states of one family may share a turn. So a script that switches to a state of a later
+/// turn has that state's script run at once, at state tick 0; one of an earlier turn or the same runs from the next
+/// tick.
 struct Script {
     int state;
     Tick (*run)(Enemy&);
+    int turn;
 };
 
-/// The scripts of a family of kinds. Each family has a file, and a line in families.cpp.
 using Scripts = std::span<const Script>;
 
 /// Runs the script of the enemy's state, and then of any later state that it switches to.

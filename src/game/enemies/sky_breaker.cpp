@@ -5,6 +5,7 @@
 #include "game/stage/spawning.h"
 #include "game/stage/template_lists.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -55,17 +56,34 @@ Tick workBay(Enemy& bay, int cycle, int fighters, std::string_view clip) {
     return Tick::goOn;
 }
 
+void moored(Enemy& ship) {
+    ship.walkSpeed = 0;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYSKYBREAKER, Enemy::ENEMYSKYBREAKERSPAWNER, Enemy::ENEMYSUPERSPAWNER};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30), .traits = trait::untargetable,
+     .speed = 0.12f, .removeRangeX = 100},
+    {.name = "enemysuperskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30),
+     .traits = trait::scriptedDeath | trait::untargetable, .removeRangeX = 260, .also = moored},
+    {.name = "enemyskybreakerspawner", .kind = Enemy::ENEMYSKYBREAKERSPAWNER, .hp = small(5, 3)},
+    {.name = "enemysuperspawner", .kind = Enemy::ENEMYSUPERSPAWNER, .hp = small(6, 13)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSKYBREAKER, cruise},
-    {Enemy::ENEMYSKYBREAKER + Enemy::AI_DIE, founder},
-    {Enemy::ENEMYSKYBREAKERSPAWNER, [](Enemy& bay) { return workBay(bay, 400, 1, "enemyskyspawneranim"); }},
-    {Enemy::ENEMYSUPERSPAWNER, [](Enemy& bay) { return workBay(bay, 300, 2, "enemysuperspawneranim"); }},
+    {Enemy::ENEMYSKYBREAKER, cruise, 870},
+    {Enemy::ENEMYSKYBREAKER + Enemy::AI_DIE, founder, 830},
+    {Enemy::ENEMYSKYBREAKERSPAWNER, [](Enemy& bay) { return workBay(bay, 400, 1, "enemyskyspawneranim"); }, 840},
+    {Enemy::ENEMYSUPERSPAWNER, [](Enemy& bay) { return workBay(bay, 300, 2, "enemysuperspawneranim"); }, 850},
 };
 
 }  // namespace
 
-Scripts skyBreakerScripts() {
-    return scripts;
+Family skyBreakerFamily() {
+    return {"sky breaker", kinds, rows, scripts};
 }
 
 }  // namespace game

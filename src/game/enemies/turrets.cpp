@@ -1,9 +1,10 @@
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {
@@ -153,22 +154,44 @@ Tick workBehemothMissileTurret(Enemy& turret) {
     return Tick::goOn;
 }
 
+void threeWayTurret(Enemy& turret) {
+    if (prepare::carrierOf(turret)) turret.removeRangeX = 200;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYTURRETBULLET, Enemy::ENEMYTURRET3WAY, Enemy::ENEMYTURRETLASER, Enemy::ENEMYTURRETRING, Enemy::TURRETCRUSHINATOR, Enemy::ENEMYTURRETTOWER, Enemy::BOSSBEHEMOTHTURRETSMALL, Enemy::BOSSBEHEMOTHTURRETLARGE, Enemy::BOSSBEHEMOTHTURRETMISSILE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "behemothturretsmall", .kind = Enemy::BOSSBEHEMOTHTURRETSMALL, .hp = small(30)},
+    {.name = "behemothturretlarge", .kind = Enemy::BOSSBEHEMOTHTURRETLARGE, .hp = small(35, 40)},
+    {.name = "behemothturretmissile", .kind = Enemy::BOSSBEHEMOTHTURRETMISSILE, .hp = small(20, 20)},
+    {.name = "enemyturretring*", .kind = Enemy::ENEMYTURRETRING, .hp = small(5)},
+    {.name = "turretcrushinator", .kind = Enemy::TURRETCRUSHINATOR, .hp = large(40)},
+    {.name = "enemyturretbullet", .kind = Enemy::ENEMYTURRETBULLET, .hp = small(7)},
+    {.name = "enemyturret3way", .kind = Enemy::ENEMYTURRET3WAY, .hp = small(8, 4), .also = threeWayTurret},
+    {.name = "enemyturretlaser", .kind = Enemy::ENEMYTURRETLASER, .hp = small(8, 4)},
+    {.name = "enemyturrettower", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(10)},
+    {.name = "enemyturrettower2", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(3, 4), .removeRangeX = 100},
+    {.name = "enemyturrettower3", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(10, 20), .removeRangeX = 250},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYTURRETBULLET, workBulletTurret},
-    {Enemy::ENEMYTURRET3WAY, workThreeWayTurret},
-    {Enemy::ENEMYTURRETLASER, workLaserTurret},
-    {Enemy::ENEMYTURRETRING, workRingTurret},
-    {Enemy::TURRETCRUSHINATOR, workCrushinatorTurret},
-    {Enemy::ENEMYTURRETTOWER, workTower},
-    {Enemy::BOSSBEHEMOTHTURRETSMALL, workBehemothSmallTurret},
-    {Enemy::BOSSBEHEMOTHTURRETLARGE, workBehemothLargeTurret},
-    {Enemy::BOSSBEHEMOTHTURRETMISSILE, workBehemothMissileTurret},
+    {Enemy::ENEMYTURRETBULLET, workBulletTurret, 1070},
+    {Enemy::ENEMYTURRET3WAY, workThreeWayTurret, 1080},
+    {Enemy::ENEMYTURRETLASER, workLaserTurret, 1040},
+    {Enemy::ENEMYTURRETRING, workRingTurret, 1000},
+    {Enemy::TURRETCRUSHINATOR, workCrushinatorTurret, 1060},
+    {Enemy::ENEMYTURRETTOWER, workTower, 1050},
+    {Enemy::BOSSBEHEMOTHTURRETSMALL, workBehemothSmallTurret, 1020},
+    {Enemy::BOSSBEHEMOTHTURRETLARGE, workBehemothLargeTurret, 1010},
+    {Enemy::BOSSBEHEMOTHTURRETMISSILE, workBehemothMissileTurret, 1030},
 };
 
 }  // namespace
 
-Scripts turretScripts() {
-    return scripts;
+Family turretFamily() {
+    return {"turrets", kinds, rows, scripts};
 }
 
 }  // namespace game

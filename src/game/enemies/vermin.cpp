@@ -3,6 +3,7 @@
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
+#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -76,16 +77,32 @@ Tick workBigWorm(Enemy& worm) {
     return removeBehind(worm, 80);
 }
 
+void bigWorm(Enemy& worm) {
+    worm.invFrameHurt = 2;
+    worm.coinPos = worm.object().forward() * 5.0f;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYBIGWORM, Enemy::ENEMYSMALLWORM, Enemy::ENEMYINSECT1};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemybigworm1", .kind = Enemy::ENEMYBIGWORM, .hp = small(8, 14), .traits = trait::cruises, .speed = 0.05f,
+     .rewardRatio = 2, .also = bigWorm},
+    {.name = "enemysmallworm1", .kind = Enemy::ENEMYSMALLWORM, .traits = trait::cruises, .speed = 0.05f, .rewardRatio = 2},
+    {.name = "enemyinsect1", .kind = Enemy::ENEMYINSECT1, .hp = small(5, 9), .rewardRatio = 1.5f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYINSECT1, flyInsect},
-    {Enemy::ENEMYSMALLWORM, workSmallWorm},
-    {Enemy::ENEMYBIGWORM, workBigWorm},
+    {Enemy::ENEMYINSECT1, flyInsect, 740},
+    {Enemy::ENEMYSMALLWORM, workSmallWorm, 750},
+    {Enemy::ENEMYBIGWORM, workBigWorm, 760},
 };
 
 }  // namespace
 
-Scripts verminScripts() {
-    return scripts;
+Family verminFamily() {
+    return {"vermin", kinds, rows, scripts};
 }
 
 }  // namespace game

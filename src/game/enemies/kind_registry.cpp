@@ -175,8 +175,8 @@ std::vector<std::string> templateFaults(std::span<const Family> families, std::s
     return faults;
 }
 
-void checkEnemyKinds() {
-    const Faults faults = kindFaults(families());
+void checkEnemyKinds(std::span<const Family> declared) {
+    const Faults faults = kindFaults(declared);
     if (faults.empty()) return;
     const std::string more = faults.size() > 1 ? fmt::format(" (and {} more)", faults.size() - 1) : "";
     throw engine::ContentError(faults.front() + more);

@@ -19,7 +19,7 @@ int cameraSection() {
 }
 
 Tick bobHull(Enemy& hull) {
-    shield(hull, 10000);
+    protect(hull, 10000);
     hull.vel.y = 0.05f * std::cos(stateTime(hull) / pi / 20);
     hull.placeAt(hull.pos + hull.vel);
     return Tick::goOn;
@@ -30,7 +30,7 @@ Tick awaitCamera(Enemy& monster) {
         monster.endFrame = Common::FrameCount() + 240;
         GameUI::setBoss(monster, services::localise("BEHEMOTH"));
     }
-    shield(monster, 2);
+    protect(monster, 2);
     if (monster.endFrame >= 1 && Common::FrameCount() > monster.endFrame) monster.setState(monster.defaultState);
     return Tick::goOn;
 }
@@ -53,7 +53,7 @@ Tick fight(Enemy& monster) {
 }
 
 Tick workSpawner(Enemy& spawner) {
-    if (spawner.stateFrame < 80) shield(spawner, 2);
+    if (spawner.stateFrame < 80) protect(spawner, 2);
     if (spawner.spawnID >= 5) return Tick::goOn;
     const int phase = spawner.stateFrame % 400;
     if (phase == 180) spawner.doAnim("behemothspawneranim");

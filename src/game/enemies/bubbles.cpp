@@ -39,7 +39,7 @@ Tick circle(Enemy& bubble) {
 Tick burst(Enemy& bubble, int count, float step, float radius) {
     for (int i = 0; i < count; ++i) {
         // Safe from the shot that popped its parent.
-        if (GameObj* child = shedPiece(bubble, 0, static_cast<float>(i) * step, radius)) shield(*child, 2);
+        if (GameObj* child = shedPiece(bubble, 0, static_cast<float>(i) * step, radius)) protect(*child, 2);
     }
     finishDying(bubble);
     bubble.sendAction();

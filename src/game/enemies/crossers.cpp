@@ -61,7 +61,7 @@ Tick slideWatcherIn(Enemy& watcher) {
         watcher.object().lookAt(watcher.pos + axis::back);
         watcher.vel = (watcher.pos.y < targetCamPos.y ? axis::up : axis::down) * 0.3f;
     }
-    shield(watcher, 2);
+    protect(watcher, 2);
     if (watcher.stateFrame > 40) {
         const Vec3 inward = watcher.pos.x < targetCamPos.x ? axis::right : axis::left;
         watcher.targetPos = watcher.pos + inward;

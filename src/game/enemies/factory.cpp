@@ -54,9 +54,7 @@ Tick workWallTurret(Enemy& turret) {
     if (turret.isAIShoot(80, 220, GameUI::aiShootPercent)) {
         turret.shootAngle = headingOf(turret.object().forward());
         const Vec3 muzzle = turret.pos + directionOf(turret.shootAngle);
-        for (const float spread : {-0.8f, 0.0f, 0.8f}) {
-            fire(turret, Weapon::weaponLaserPink, muzzle, turret.shootAngle + spread);
-        }
+        fireFan(turret, Weapon::weaponLaserPink, muzzle, turret.shootAngle, {{-0.8f, 0.0f, 0.8f}});
     }
     return removeOffScreen(turret, {.fromTick = 181, .x = turret.removeRangeX, .y = 8});
 }

@@ -54,7 +54,7 @@ void throwBall(Enemy& boss) {
 void attack(Enemy& boss) {
     constexpr int opens = 280;
     const int phase = boss.stateFrame % 450;
-    if (phase < opens) shield(boss, 2);
+    if (phase < opens) protect(boss, 2);
     if (phase == 1 || phase == opens) {
         linked(boss, firingPoint).setActive(phase == opens);
         playClip(linked(boss, worm), phase == opens ? "enemygreatwormattack" : "enemygreatwormanim");

@@ -23,9 +23,9 @@ Tick descend(Enemy& boss) {
     if (isBetween(boss.stateFrame, 280, 289)) boss.vel = boss.vel * 0.8f + axis::up * 0.1f;
     if (boss.stateFrame >= 290) boss.vel *= 0.95f;
     if (boss.stateFrame > 300) boss.setState(boss.defaultState);
-    shield(boss, 10);
+    protect(boss, 10);
     for (GameObj* bird : boss.objPet) {
-        if (bird) shield(*bird, 10);
+        if (bird) protect(*bird, 10);
     }
     moveWithScroll(boss);
     return Tick::goOn;

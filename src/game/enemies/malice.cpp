@@ -39,7 +39,7 @@ void bringPartIn(Enemy& boss, Side side) {
 Tick enter(Enemy& boss) {
     if (boss.stateFrame == 1) boss.placeAt(targetCamPos + Vec3(0, 25, -3));
     for (const Side side : {left, right}) bringPartIn(boss, side);
-    shield(boss, 10);
+    protect(boss, 10);
     if (boss.stateFrame > 60 && boss.pos.y > boss.spawnPos.y) {
         boss.placeAt({targetCamPos.x + 5, boss.pos.y - 0.2f, boss.pos.z});
     }

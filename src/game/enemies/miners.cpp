@@ -71,7 +71,7 @@ void releaseRobot(Enemy& spawner) {
 }
 
 Tick workSpawner(Enemy& spawner) {
-    if (spawner.stateFrame < 100) shield(spawner, 2);
+    if (spawner.stateFrame < 100) protect(spawner, 2);
     if (spawner.stateFrame == 70) spawner.doAnim(spawner.name() + "anim");
     if (spawner.stateFrame > 110 && spawner.stateFrame % 15 == 1 && spawner.spawnID < 4) releaseRobot(spawner);
     return Tick::goOn;

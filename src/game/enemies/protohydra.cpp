@@ -72,7 +72,7 @@ void callMinion(Enemy& boss) {
 }
 
 Tick enter(Enemy& boss) {
-    shield(boss, 10);
+    protect(boss, 10);
     if (boss.stateFrame > 240) boss.setState(boss.defaultState);
     return Tick::end;
 }

@@ -72,7 +72,7 @@ Tick breakBoulder(Enemy& boulder) {
 
 Tick hurtleHardBoulder(Enemy& boulder) {
     if (boulder.stateFrame == 1) setAdrift(boulder, false);
-    shield(boulder, 2);
+    protect(boulder, 2);
     boulder.vel.x = 0.99f * boulder.vel.x - 0.01f;
     boulder.vel.y *= 0.99f;
     roll(boulder);

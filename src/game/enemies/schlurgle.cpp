@@ -75,12 +75,14 @@ void releaseMinions(Enemy& boss) {
     body.lookAt(minion->pos + axis::up, axis::back);
 }
 
+void launchBall(GameObj& ball, float heading) {
+    ball.vel = directionOf(heading) * 0.4f;
+    ball.euler = anglesOf(heading);
+    moveForward(ball.object(), 3);
+}
+
 void fireBall(Enemy& boss, int kind, const Object& gun) {
-    GameObj* ball = fire(boss, kind, gun.position(), boss.shootAngle);
-    if (!ball) return;
-    ball->vel = directionOf(boss.shootAngle) * 0.4f;
-    ball->euler = anglesOf(boss.shootAngle);
-    moveForward(ball->object(), 3);
+    if (GameObj* ball = fire(boss, kind, gun.position(), boss.shootAngle)) launchBall(*ball, boss.shootAngle);
 }
 
 /// Both sprays turn the one angle, so they sweep faster while both fire.
@@ -109,10 +111,10 @@ void fireFan(Enemy& boss) {
     Object* gun = boss.link(bigGun);
     if (!gun || boss.pos.x >= targetCamPos.x - 5) return;
     waveGun(boss, *gun, 4, 0.04f);
-    for (const float spread : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        boss.shootAngle = spread + headingOf(gun->forward());
-        fireBall(boss, Weapon::invidiousBall, *gun);
-    }
+    const float heading = headingOf(gun->forward());
+    fireFan(boss, Weapon::invidiousBall, gun->position(), heading, {{-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}, 0, launchBall});
+    // The sprays sweep on from the last ball.
+    boss.shootAngle = heading + 1;
 }
 
 Tick fight(Enemy& boss) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -48,8 +49,6 @@ inline float stateTime(const Enemy& enemy) {
 /// A whole number below `range`, drawn on its own index.
 float rollWhole(Enemy& enemy, int range);
 
-/// Nothing hurts it for so many ticks.
-void shield(GameObj& actor, int ticks);
 /// Every peer switches by itself, and the master client's message brings the others into step.
 void switchTogether(Enemy& enemy, int state);
 /// Goes on from a scripted death to the standard one. Another hit cannot start the script again.
@@ -93,6 +92,16 @@ void flickerBeam(const Enemy& enemy, Object& beam, Object& ball, float size = 1)
 GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading);
 /// Fires at the target, in the nearest of sixteen directions.
 GameObj* fireAimed(Enemy& enemy, int kind);
+
+/// Shots spread about a heading, in this order.
+struct Fan {
+    std::initializer_list<float> spreads;
+    /// Each starts so far out from the point along its own heading.
+    float reach = 0;
+    /// What each shot does besides, given its heading.
+    void (*launch)(GameObj& shot, float heading) = nullptr;
+};
+void fireFan(Enemy& enemy, int kind, Vec3 from, float heading, const Fan& fan);
 
 /// Notes the direction about which a gun swings, in startAngle and startEulerZ.
 void setRestingDirection(Enemy& enemy, Vec3 direction);

@@ -49,7 +49,7 @@ Tick founder(Enemy& ship) {
 }
 
 Tick workBay(Enemy& bay, int cycle, int fighters, std::string_view clip) {
-    if (bay.stateFrame < 80) shield(bay, 2);
+    if (bay.stateFrame < 80) protect(bay, 2);
     if (bay.pos.x >= targetCamPos.x + camRangeX || bay.spawnID >= fighters) return Tick::goOn;
     if (bay.stateFrame % cycle == 180) bay.doAnim(clip);
     if (bay.stateFrame % cycle == 210) launchFromBay(bay, 0.8f, bay.object().up());

@@ -61,9 +61,7 @@ Tick workBulletTurret(Enemy& turret) {
 Tick workThreeWayTurret(Enemy& turret) {
     const Object& gun = workEmplacement(turret, turret.object().up());
     if (turret.isAIShoot(80, 200, GameUI::aiShootPercent)) {
-        for (const float spread : {-0.6f, 0.0f, 0.6f}) {
-            fire(turret, Weapon::weaponBullet, muzzleOf(turret, gun, 1), turret.shootAngle + spread);
-        }
+        fireFan(turret, Weapon::weaponBullet, muzzleOf(turret, gun, 1), turret.shootAngle, {{-0.6f, 0.0f, 0.6f}});
     }
     return removeOffScreen(turret, {.fromTick = 181, .x = turret.removeRangeX, .y = 5});
 }
@@ -146,10 +144,8 @@ Tick workBehemothLargeTurret(Enemy& turret) {
 Tick workBehemothMissileTurret(Enemy& turret) {
     Object& gun = behemothGun(turret);
     track(turret, gun, gun.position(), coarseAim);
-    if (!isFiringPair(turret, 200, 50)) return Tick::goOn;
-    for (const float spread : {-0.7f, 0.0f, 0.7f}) {
-        const float heading = turret.shootAngle + spread;
-        fire(turret, Weapon::behemothBall, gun.position() + directionOf(heading) * 2.0f, heading);
+    if (isFiringPair(turret, 200, 50)) {
+        fireFan(turret, Weapon::behemothBall, gun.position(), turret.shootAngle, {{-0.7f, 0.0f, 0.7f}, 2});
     }
     return Tick::goOn;
 }

@@ -27,7 +27,7 @@ void peepFromHole(Enemy& worm) {
     const int phase = worm.stateFrame % 300;
     if (!isBetween(phase, 100, 220)) {
         worm.pos = worm.spawnPos - outward * 8.0f;
-        shield(worm, 15);
+        protect(worm, 15);
     }
     if (isBetween(phase, 101, 129)) worm.pos += outward * 0.3f;
     if (isBetween(phase, 201, 229)) worm.pos -= outward * 0.3f;
@@ -60,7 +60,7 @@ void reachForTarget(Enemy& worm) {
     joint->lookAt(joint->position() + body.forward() + sway, joint->up());
 
     const bool isGrowing = worm.stateFrame < 50;
-    if (isGrowing) shield(worm, 1);
+    if (isGrowing) protect(worm, 1);
     const float stretch = isGrowing ? 0.02f * stateTime(worm) : worm.hp / worm.maxHP;
     for (int i = 0; i < jointCount; ++i) {
         if (i > 0) {

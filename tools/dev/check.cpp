@@ -59,11 +59,11 @@ Faults checkContent(const std::vector<int>& maps) {
         if (!maps.empty() && std::ranges::count(maps, map) == 0) continue;
         for (const std::string& fault : checkMap(game, map)) faults.push_back(fmt::format("map {}: {}", map, fault));
     }
-    if (maps.empty()) {
-        checkRest(game.engine, faults);
-        // Now every enemy that a map or a boss can make is loaded.
-        for (std::string& fault : game::templateFaults(game::families(), game.engine.library.loadedTemplates()))
-            faults.push_back(std::move(fault));
+    if (maps.empty()) checkRest(game.engine, faults);
+    // Now every enemy that those maps, and what they make, can send is loaded.
+    const auto loaded = game.engine.library.loadedTemplates();
+    for (std::string& fault : game::templateFaults(game::families(), loaded, maps.empty())) {
+        faults.push_back(std::move(fault));
     }
     instantiateLoaded(game.engine);
     for (const std::string& missing : takeMissing()) faults.push_back("missing " + missing);

@@ -2,13 +2,13 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/right_angles.h"
 #include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
+#include "game/enemies/right_angles.h"
 #include "game/flow/bosses.h"
 #include "game/flow/display.h"
 #include "game/stage/play_field.h"
 #include "services/localisation.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {

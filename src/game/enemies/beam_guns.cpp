@@ -1,7 +1,7 @@
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/flow/bosses.h"
 #include "game/flow/run.h"
@@ -8,7 +9,6 @@
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
 #include "services/localisation.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -82,7 +82,8 @@ void thruster(Enemy& thruster) {
     if (const Object* flame = thruster.link(1)) thruster.startScale = flame->localScale();
 }
 
-constexpr int kinds[] = {Enemy::BOSSBEHEMOTH, Enemy::BOSSBEHEMOTHSPAWNER, Enemy::BOSSBEHEMOTHTHRUSTER, Enemy::BOSSBEHEMOTHMONSTER};
+constexpr int kinds[] = {Enemy::BOSSBEHEMOTH, Enemy::BOSSBEHEMOTHSPAWNER, Enemy::BOSSBEHEMOTHTHRUSTER,
+                         Enemy::BOSSBEHEMOTHMONSTER};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {

@@ -1,14 +1,14 @@
 #include "engine/render/renderer.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
-#include "game/flow/profile.h"
-#include "game/flow/tuning.h"
 
 namespace game {
 namespace {
@@ -132,8 +132,8 @@ constexpr int kinds[] = {Enemy::BOSSBLACKBIRD};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "bossblackbird", .kind = Enemy::BOSSBLACKBIRD, .hp = large(280, 30), .traits = trait::intro, .speed = 0.15f,
-     .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = blackBird},
+    {.name = "bossblackbird", .kind = Enemy::BOSSBLACKBIRD, .hp = large(280, 30), .traits = trait::intro,
+     .speed = 0.15f, .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = blackBird},
 };
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "engine/physics/rigidbody.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/base/missing.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/kind_registry.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/kind_registry.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
 #include "services/localisation.h"

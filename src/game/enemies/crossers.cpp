@@ -1,13 +1,13 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/registry.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
-#include "game/flow/profile.h"
-#include "game/flow/tuning.h"
 
 namespace game {
 namespace {

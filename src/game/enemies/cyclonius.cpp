@@ -1,12 +1,12 @@
 #include "game/core/common.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
 #include "game/stage/registry.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -123,7 +123,8 @@ constexpr CatalogueRow rows[] = {
     {.name = "bosshalcyon", .kind = Enemy::BOSSHALCYON, .hp = large(200), .traits = trait::intro | trait::cruises,
      .speed = 0.15f, .boss = "CYCLONIUS", .rebuilt = large(100)},
     {.name = "bosshalcyonturret", .kind = Enemy::BOSSHALCYONTURRET, .hp = large(7, 4), .weaponResistance = 0.4f},
-    {.name = "bosshalcyonturretgrey", .kind = Enemy::BOSSHALCYONTURRET, .hp = large(8, 7), .traits = trait::untargetable},
+    {.name = "bosshalcyonturretgrey", .kind = Enemy::BOSSHALCYONTURRET, .hp = large(8, 7),
+     .traits = trait::untargetable},
     // It waits until Cyclonius sends it on an attack run.
     {.name = "bosshalcyonsquid*", .kind = Enemy::BOSSHALCYONSQUID, .hp = large(40), .traits = trait::unscripted,
      .speed = 0.5f, .rebuilt = large(25)},

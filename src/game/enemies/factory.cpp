@@ -1,10 +1,10 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/enemies/family.h"
+#include "game/flow/profile.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
-#include "game/flow/profile.h"
 
 namespace game {
 namespace {
@@ -95,7 +95,8 @@ void cargo(Enemy& cargo) {
     if (cargo.objParent) cargo.objLink = cargo.objParent->objLink;
 }
 
-constexpr int kinds[] = {Enemy::ENEMYCARGO, Enemy::ENEMYCRAWLER1, Enemy::ENEMYWALKER1, Enemy::ENEMYWALLTURRET1, Enemy::BOSSTUMBLERFAN};
+constexpr int kinds[] = {Enemy::ENEMYCARGO, Enemy::ENEMYCRAWLER1, Enemy::ENEMYWALKER1, Enemy::ENEMYWALLTURRET1,
+                         Enemy::BOSSTUMBLERFAN};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
@@ -111,8 +112,11 @@ constexpr CatalogueRow rows[] = {
 // clang-format on
 
 constexpr Script scripts[] = {
-    {Enemy::BOSSTUMBLERFAN, whirlFan, 110}, {Enemy::ENEMYCARGO, carryCargo, 150}, {Enemy::ENEMYWALLTURRET1, workWallTurret, 120},
-    {Enemy::ENEMYCRAWLER1, patrol, 130},    {Enemy::ENEMYWALKER1, stride, 140},
+    {Enemy::BOSSTUMBLERFAN, whirlFan, 110},
+    {Enemy::ENEMYCARGO, carryCargo, 150},
+    {Enemy::ENEMYWALLTURRET1, workWallTurret, 120},
+    {Enemy::ENEMYCRAWLER1, patrol, 130},
+    {Enemy::ENEMYWALKER1, stride, 140},
 };
 
 }  // namespace

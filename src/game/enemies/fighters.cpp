@@ -1,8 +1,8 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,8 @@ constexpr CatalogueRow rows[] = {
      .rewardRatio = 2},
     {.name = "enemyplane3", .kind = Enemy::ENEMYPLANE3, .traits = trait::cruises, .speed = 0.5f},
     {.name = "enemyplane4", .kind = Enemy::ENEMYPLANE3, .traits = trait::cruises, .speed = 0.6f},
-    {.name = "enemycruiser1", .kind = Enemy::ENEMYCRUISER1, .hp = small(14, 19), .traits = trait::cruises, .speed = 0.14f},
+    {.name = "enemycruiser1", .kind = Enemy::ENEMYCRUISER1, .hp = small(14, 19), .traits = trait::cruises,
+     .speed = 0.14f},
     {.name = "enemymineship2", .kind = Enemy::ENEMYCRUISER1, .hp = small(12, 24), .traits = trait::cruises,
      .speed = 0.16f},
 };

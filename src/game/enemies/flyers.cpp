@@ -1,11 +1,11 @@
 #include "game/core/clock.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -94,7 +94,8 @@ Tick spinRing(Enemy& ring) {
     return Tick::goOn;
 }
 
-constexpr int kinds[] = {Enemy::ENEMYPLANE1, Enemy::ENEMYPLANE2, Enemy::ENEMYTRAILER, Enemy::ENEMYCHOPPER, Enemy::ENEMYRING1, Enemy::ENEMYRING2};
+constexpr int kinds[] = {Enemy::ENEMYPLANE1,  Enemy::ENEMYPLANE2, Enemy::ENEMYTRAILER,
+                         Enemy::ENEMYCHOPPER, Enemy::ENEMYRING1,  Enemy::ENEMYRING2};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
@@ -110,8 +111,9 @@ constexpr CatalogueRow rows[] = {
 // clang-format on
 
 constexpr Script scripts[] = {
-    {Enemy::ENEMYPLANE1, flyPlane, 1110},    {Enemy::ENEMYPLANE2, flyLightPlane, 1120}, {Enemy::ENEMYCHOPPER, flyChopper, 980},
-    {Enemy::ENEMYTRAILER, flyTrailer, 990}, {Enemy::ENEMYRING1, spinRing, 970},       {Enemy::ENEMYRING2, spinRing, 970},
+    {Enemy::ENEMYPLANE1, flyPlane, 1110},   {Enemy::ENEMYPLANE2, flyLightPlane, 1120},
+    {Enemy::ENEMYCHOPPER, flyChopper, 980}, {Enemy::ENEMYTRAILER, flyTrailer, 990},
+    {Enemy::ENEMYRING1, spinRing, 970},     {Enemy::ENEMYRING2, spinRing, 970},
 };
 
 }  // namespace

@@ -135,7 +135,9 @@ Tick workSilo(Enemy& silo) {
     return removeOffScreen(silo, {.fromTick = 61, .x = 20});
 }
 
-constexpr int kinds[] = {Enemy::ENEMYROCKPILLAR, Enemy::ENEMYMISSILESILO, Enemy::STAGE11DOOR, Enemy::BOSSFORTRESS, Enemy::BOSSFORTRESSTURRET, Enemy::BOSSFORTRESSTURRETLARGE, Enemy::BOSSFORTRESSSPAWNER, Enemy::SPAWNEDINTRO};
+constexpr int kinds[] = {Enemy::ENEMYROCKPILLAR,     Enemy::ENEMYMISSILESILO,   Enemy::STAGE11DOOR,
+                         Enemy::BOSSFORTRESS,        Enemy::BOSSFORTRESSTURRET, Enemy::BOSSFORTRESSTURRETLARGE,
+                         Enemy::BOSSFORTRESSSPAWNER, Enemy::SPAWNEDINTRO};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {

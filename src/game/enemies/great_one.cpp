@@ -1,12 +1,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/stage/camera.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {

@@ -68,8 +68,9 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemytank1", .kind = Enemy::ENEMYTANK1, .hp = small(5, 3),
      .traits = trait::hpOnly | trait::cruises | trait::loose, .speed = 0.1f},
     {.name = "enemytower1", .kind = Enemy::ENEMYTOWER1, .hp = small(35, 15), .traits = trait::unscripted},
-    {.name = "buildingp*", .hp = small(8, 8), .traits = trait::hpOnly | trait::harmless | trait::loose | trait::untargetable,
-     .rewardRatio = 0.3f, .also = building},
+    {.name = "buildingp*", .hp = small(8, 8),
+     .traits = trait::hpOnly | trait::harmless | trait::loose | trait::untargetable, .rewardRatio = 0.3f,
+     .also = building},
     {.name = "stage3car*", .traits = trait::harmless | trait::untargetable},
 };
 // clang-format on

@@ -1,9 +1,9 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
+#include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
-#include "game/stage/play_field.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
-#include "game/enemies/moves.h"
-#include "game/flow/profile.h"
-#include "game/stage/play_field.h"
 #include "game/enemies/family.h"
-#include "game/stage/spawning.h"
+#include "game/enemies/moves.h"
 #include "game/enemies/preparations.h"
+#include "game/flow/profile.h"
 #include "game/flow/tuning.h"
+#include "game/stage/play_field.h"
+#include "game/stage/spawning.h"
 
 namespace game {
 namespace {
@@ -141,8 +141,9 @@ constexpr int kinds[] = {Enemy::BOSSKOJORIUS, Enemy::BOSSKOJORIUSPART};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "bosskojorius", .kind = Enemy::BOSSKOJORIUS, .hp = large(150), .traits = trait::intro | trait::scriptedDeath,
-     .speed = 0.15f, .boss = "HALCYON", .rebuilt = large(60, 60), .also = kojorius},
+    {.name = "bosskojorius", .kind = Enemy::BOSSKOJORIUS, .hp = large(150),
+     .traits = trait::intro | trait::scriptedDeath, .speed = 0.15f, .boss = "HALCYON", .rebuilt = large(60, 60),
+     .also = kojorius},
     {.name = "enemykojoriusbird", .kind = Enemy::BOSSKOJORIUSPART, .hp = large(6, 8), .weaponResistance = 0.15f,
      .also = kojoriusBird},
 };

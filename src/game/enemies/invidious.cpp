@@ -1,10 +1,10 @@
+#include "engine/base/log.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
 #include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "engine/base/log.h"
 
 namespace game {
 namespace {

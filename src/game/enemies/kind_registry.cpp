@@ -36,7 +36,9 @@ void checkKinds(std::span<const Family> families, Faults& faults) {
                                              kind, firstState, lastKind));
             }
             const auto [owner, isNew] = owners.emplace(kind, family.name);
-            if (!isNew) faults.push_back(fmt::format("kind {} is declared by both {} and {}", kind, owner->second, family.name));
+            if (!isNew)
+                faults.push_back(
+                    fmt::format("kind {} is declared by both {} and {}", kind, owner->second, family.name));
         }
     }
 }
@@ -87,7 +89,8 @@ void checkRows(std::span<const Family> families, const std::map<int, int>& scrip
                 continue;
             }
             for (const int state : statesOf(row)) {
-                if (!scripts.contains(state)) faults.push_back(fmt::format("{}: state {} has no script", row.name, state));
+                if (!scripts.contains(state))
+                    faults.push_back(fmt::format("{}: state {} has no script", row.name, state));
             }
         }
     }
@@ -148,7 +151,8 @@ std::vector<std::string> kindFaults(std::span<const Family> families) {
     return faults;
 }
 
-std::vector<std::string> templateFaults(std::span<const Family> families, std::span<const engine::Template> templates) {
+std::vector<std::string> templateFaults(std::span<const Family> families, std::span<const engine::Template> templates,
+                                        bool areAll) {
     std::vector<std::pair<std::string, const Enemy*>> enemies;
     for (const engine::Template made : templates) enemiesIn(*made, made->name, enemies);
     std::set<const CatalogueRow*> used;
@@ -167,7 +171,7 @@ std::vector<std::string> templateFaults(std::span<const Family> families, std::s
             faults.push_back(fmt::format("the enemy {} has no row in any family, and would only stand", path));
         }
     }
-    for (const Family& family : families) {
+    for (const Family& family : areAll ? families : std::span<const Family>{}) {
         for (const CatalogueRow& row : family.rows) {
             if (!used.contains(&row)) faults.push_back(fmt::format("{}: row {} fits no enemy", family.name, row.name));
         }

@@ -15,9 +15,10 @@ namespace game {
 /// families share.
 std::vector<std::string> kindFaults(std::span<const Family> families);
 
-/// Enemies in the templates, or beneath them, whose name no row gives a kind, and rows whose name no enemy has. An
-/// enemy whose template gives it states of its own needs no row.
-std::vector<std::string> templateFaults(std::span<const Family> families, std::span<const engine::Template> templates);
+/// Enemies in the templates, or beneath them, whose name no row gives a kind: an enemy whose template gives it states
+/// of its own needs none. When the templates are all that the game can make, also rows whose name no enemy has.
+std::vector<std::string> templateFaults(std::span<const Family> families, std::span<const engine::Template> templates,
+                                        bool areAll = true);
 
 /// Refuses to start, with the first fault of kindFaults() as a ContentError.
 void checkEnemyKinds(std::span<const Family> declared = families());

@@ -1,11 +1,11 @@
 #include "game/core/common.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/bosses.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
 #include "services/localisation.h"
-#include "game/enemies/family.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {
@@ -127,7 +127,8 @@ Tick dropTrash(Enemy& trash) {
     return removeOffScreen(trash, {.fromTick = 181, .y = 20});
 }
 
-constexpr int kinds[] = {Enemy::BOSSRECYCLER, Enemy::BOSSRECYCLERBOT, Enemy::BOSSRECYCLERTRASH, Enemy::BOSSRECYCLERTRAIN};
+constexpr int kinds[] = {Enemy::BOSSRECYCLER, Enemy::BOSSRECYCLERBOT, Enemy::BOSSRECYCLERTRASH,
+                         Enemy::BOSSRECYCLERTRAIN};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
@@ -136,8 +137,8 @@ constexpr CatalogueRow rows[] = {
     {.name = "bossrecyclercore", .hp = large(200, 20)},
     {.name = "bossrecyclerbot", .kind = Enemy::BOSSRECYCLERBOT, .hp = large(140, 100), .traits = trait::intro,
      .speed = 0.25f, .also = prepare::bossPart},
-    {.name = "bossrecyclertrain", .kind = Enemy::BOSSRECYCLERTRAIN, .hp = fixed(1), .traits = trait::hpOnly, .speed = 0.4f,
-     .speedUp = 0.1f},
+    {.name = "bossrecyclertrain", .kind = Enemy::BOSSRECYCLERTRAIN, .hp = fixed(1), .traits = trait::hpOnly,
+     .speed = 0.4f, .speedUp = 0.1f},
     {.name = "bossrecyclertrash*", .kind = Enemy::BOSSRECYCLERTRASH, .hp = large(2, 2), .speed = 0.28f,
      .speedUp = 0.05f},
     {.name = "bossrecyclertrash4", .kind = Enemy::BOSSRECYCLERTRASH, .hp = large(6, 12)},

@@ -1,8 +1,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -88,14 +88,15 @@ void fastDrift(Enemy& boulder) {
     boulder.walkSpeed = Common::Rnd(0.05f) + 0.2f;
 }
 
-constexpr int kinds[] = {Enemy::ENEMYROCK1, Enemy::ENEMYROCK2, Enemy::ENEMYROCK3, Enemy::ENEMYBOULDER1, Enemy::ENEMYBOULDER2};
+constexpr int kinds[] = {Enemy::ENEMYROCK1, Enemy::ENEMYROCK2, Enemy::ENEMYROCK3, Enemy::ENEMYBOULDER1,
+                         Enemy::ENEMYBOULDER2};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "enemyrock1", .kind = Enemy::ENEMYROCK1, .hp = small(7), .traits = trait::scriptedDeath, .rewardRatio = 0.5f,
-     .also = slowDrift},
-    {.name = "enemyrock2", .kind = Enemy::ENEMYROCK2, .hp = small(7), .traits = trait::scriptedDeath, .rewardRatio = 0.5f,
-     .also = slowDrift},
+    {.name = "enemyrock1", .kind = Enemy::ENEMYROCK1, .hp = small(7), .traits = trait::scriptedDeath,
+     .rewardRatio = 0.5f, .also = slowDrift},
+    {.name = "enemyrock2", .kind = Enemy::ENEMYROCK2, .hp = small(7), .traits = trait::scriptedDeath,
+     .rewardRatio = 0.5f, .also = slowDrift},
     {.name = "enemyrock3", .kind = Enemy::ENEMYROCK3, .hp = small(4), .rewardRatio = 0, .also = slowDrift},
     {.name = "enemyboulder1", .kind = Enemy::ENEMYBOULDER1, .hp = small(11), .traits = trait::scriptedDeath,
      .also = slowDrift},

@@ -141,8 +141,8 @@ constexpr int kinds[] = {Enemy::BOSSSCHLURGLE};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "bossschlurgle", .kind = Enemy::BOSSSCHLURGLE, .hp = large(230, 230), .traits = trait::intro | trait::cruises,
-     .speed = 0.4f, .weaponResistance = 0.5f, .boss = "SCHLURGLE THE WISE"},
+    {.name = "bossschlurgle", .kind = Enemy::BOSSSCHLURGLE, .hp = large(230, 230),
+     .traits = trait::intro | trait::cruises, .speed = 0.4f, .weaponResistance = 0.5f, .boss = "SCHLURGLE THE WISE"},
     {.name = "schlurglebody", .hp = large(150), .traits = trait::hpOnly},
     {.name = "schlurglespawner", .hp = large(200), .traits = trait::hpOnly},
     {.name = "schlurglebiggun", .hp = large(300), .traits = trait::hpOnly},

@@ -1,10 +1,10 @@
+#include "engine/base/log.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
-#include "game/enemies/family.h"
-#include "engine/base/log.h"
 
 namespace game {
 namespace {
@@ -123,11 +123,13 @@ void numberWormSegments(Enemy& head) {
     log("purple!");
 }
 
-constexpr int kinds[] = {Enemy::ENEMYSNAKE1, Enemy::ENEMYSNAKE1PART, Enemy::ENEMYSNAKE1SPIN, Enemy::ENEMYWORMPURPLE, Enemy::ENEMYWORMPURPLEPART, Enemy::ENEMYWORMPURPLESPIN};
+constexpr int kinds[] = {Enemy::ENEMYSNAKE1,     Enemy::ENEMYSNAKE1PART,     Enemy::ENEMYSNAKE1SPIN,
+                         Enemy::ENEMYWORMPURPLE, Enemy::ENEMYWORMPURPLEPART, Enemy::ENEMYWORMPURPLESPIN};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "enemysnake1", .kind = Enemy::ENEMYSNAKE1, .hp = small(6, 10), .rewardRatio = 1.5f, .also = numberSegments},
+    {.name = "enemysnake1", .kind = Enemy::ENEMYSNAKE1, .hp = small(6, 10), .rewardRatio = 1.5f,
+     .also = numberSegments},
     {.name = "enemywormpurple", .kind = Enemy::ENEMYWORMPURPLE, .hp = small(30, 30), .rewardRatio = 1.5f,
      .also = numberWormSegments},
     // Their heads give them their states.

@@ -1,3 +1,4 @@
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/stage/camera.h"
@@ -5,7 +6,6 @@
 #include "game/stage/spawning.h"
 #include "game/stage/template_lists.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/enemies/mine.h"
 #include "game/enemies/family.h"
-#include "game/stage/spawning.h"
+#include "game/enemies/mine.h"
 #include "game/stage/play_field.h"
+#include "game/stage/spawning.h"
 
 namespace game {
 namespace {

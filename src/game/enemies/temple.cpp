@@ -5,8 +5,8 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/enemies/family.h"
-#include "game/stage/play_field.h"
 #include "game/enemies/preparations.h"
+#include "game/stage/play_field.h"
 
 namespace game {
 namespace {

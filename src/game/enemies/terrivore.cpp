@@ -2,12 +2,12 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
 #include "game/enemies/family.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/map_manager.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/flow/profile.h"
-#include "game/flow/tuning.h"
 
 namespace game {
 namespace {

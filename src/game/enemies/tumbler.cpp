@@ -3,11 +3,11 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/bosses.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
 #include "services/localisation.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/core/sound.h"
 #include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/preparations.h"
 
 namespace game {
 namespace {
@@ -154,7 +154,10 @@ void threeWayTurret(Enemy& turret) {
     if (prepare::carrierOf(turret)) turret.removeRangeX = 200;
 }
 
-constexpr int kinds[] = {Enemy::ENEMYTURRETBULLET, Enemy::ENEMYTURRET3WAY, Enemy::ENEMYTURRETLASER, Enemy::ENEMYTURRETRING, Enemy::TURRETCRUSHINATOR, Enemy::ENEMYTURRETTOWER, Enemy::BOSSBEHEMOTHTURRETSMALL, Enemy::BOSSBEHEMOTHTURRETLARGE, Enemy::BOSSBEHEMOTHTURRETMISSILE};
+constexpr int kinds[] = {
+    Enemy::ENEMYTURRETBULLET,       Enemy::ENEMYTURRET3WAY,         Enemy::ENEMYTURRETLASER,
+    Enemy::ENEMYTURRETRING,         Enemy::TURRETCRUSHINATOR,       Enemy::ENEMYTURRETTOWER,
+    Enemy::BOSSBEHEMOTHTURRETSMALL, Enemy::BOSSBEHEMOTHTURRETLARGE, Enemy::BOSSBEHEMOTHTURRETMISSILE};
 
 // clang-format off
 constexpr CatalogueRow rows[] = {

@@ -1,9 +1,9 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
-#include "game/enemies/family.h"
 
 namespace game {
 namespace {
@@ -88,7 +88,8 @@ constexpr int kinds[] = {Enemy::ENEMYBIGWORM, Enemy::ENEMYSMALLWORM, Enemy::ENEM
 constexpr CatalogueRow rows[] = {
     {.name = "enemybigworm1", .kind = Enemy::ENEMYBIGWORM, .hp = small(8, 14), .traits = trait::cruises, .speed = 0.05f,
      .rewardRatio = 2, .also = bigWorm},
-    {.name = "enemysmallworm1", .kind = Enemy::ENEMYSMALLWORM, .traits = trait::cruises, .speed = 0.05f, .rewardRatio = 2},
+    {.name = "enemysmallworm1", .kind = Enemy::ENEMYSMALLWORM, .traits = trait::cruises, .speed = 0.05f,
+     .rewardRatio = 2},
     {.name = "enemyinsect1", .kind = Enemy::ENEMYINSECT1, .hp = small(5, 9), .rewardRatio = 1.5f},
 };
 // clang-format on

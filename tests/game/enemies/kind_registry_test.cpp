@@ -72,9 +72,8 @@ TEST(KindRegistry, TakesSoundDeclarations) {
 
 TEST(KindRegistry, TheGameRefusesToStartWithTheFirstFault) {
     const std::vector<Family> broken{moles, {"copies", moleKinds, {}, twoVoleScripts}};
-    EXPECT_THAT([&] { checkEnemyKinds(broken); },
-                testing::ThrowsMessage<engine::ContentError>(
-                    HasSubstr("kind 3900 is declared by both moles and copies (and 3 more)")));
+    EXPECT_THAT([&] { checkEnemyKinds(broken); }, testing::ThrowsMessage<engine::ContentError>(HasSubstr(
+                                                      "kind 3900 is declared by both moles and copies (and 3 more)")));
     EXPECT_NO_THROW(checkEnemyKinds());
 }
 

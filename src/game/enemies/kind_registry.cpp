@@ -181,7 +181,10 @@ std::vector<std::string> templateFaults(std::span<const Family> families, std::s
 
 void checkEnemyKinds(std::span<const Family> declared) {
     const Faults faults = kindFaults(declared);
-    if (faults.empty()) return;
+    if (faults.empty()) {
+        registry();
+        return;
+    }
     const std::string more = faults.size() > 1 ? fmt::format(" (and {} more)", faults.size() - 1) : "";
     throw engine::ContentError(faults.front() + more);
 }

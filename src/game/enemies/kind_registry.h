@@ -20,7 +20,7 @@ std::vector<std::string> kindFaults(std::span<const Family> families);
 std::vector<std::string> templateFaults(std::span<const Family> families, std::span<const engine::Template> templates,
                                         bool areAll = true);
 
-/// Refuses to start, with the first fault of kindFaults() as a ContentError.
+/// Refuses to start, with the first fault of kindFaults() as a ContentError; or else puts the registry together.
 void checkEnemyKinds(std::span<const Family> declared = families());
 
 /// Every family's rows, in the order in which they apply.

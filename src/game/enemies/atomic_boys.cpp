@@ -104,7 +104,7 @@ Tick roam(Enemy& boy) {
     return Tick::goOn;
 }
 
-void atomicBoy(Enemy& boy) {
+void prepareAtomicBoy(Enemy& boy) {
     boy.introState = Enemy::BOSSATOMICBOY + Enemy::AI_IDLE;
 }
 
@@ -115,7 +115,7 @@ constexpr CatalogueRow rows[] = {
     // The pair's leader commands from its entrance until it dies.
     {.name = "bossatomicall", .kind = Enemy::BOSSATOMICALL, .hp = large(560),
      .traits = trait::intro | trait::scriptedDeath | trait::unscripted, .also = prepare::crew},
-    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .also = atomicBoy},
+    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .also = prepareAtomicBoy},
 };
 // clang-format on
 

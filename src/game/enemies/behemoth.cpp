@@ -78,7 +78,7 @@ Tick workThruster(Enemy& thruster) {
     return Tick::goOn;
 }
 
-void thruster(Enemy& thruster) {
+void prepareThruster(Enemy& thruster) {
     if (const Object* flame = thruster.link(1)) thruster.startScale = flame->localScale();
 }
 
@@ -92,7 +92,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "bossbehemothmonster", .kind = Enemy::BOSSBEHEMOTHMONSTER, .hp = small(280, 400), .traits = trait::intro,
      .weaponResistance = 0.4f},
     {.name = "behemothspawner", .kind = Enemy::BOSSBEHEMOTHSPAWNER, .hp = small(10)},
-    {.name = "behemoththruster*", .kind = Enemy::BOSSBEHEMOTHTHRUSTER, .hp = small(30), .also = thruster},
+    {.name = "behemoththruster*", .kind = Enemy::BOSSBEHEMOTHTHRUSTER, .hp = small(30), .also = prepareThruster},
 };
 // clang-format on
 

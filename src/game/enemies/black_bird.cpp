@@ -121,7 +121,7 @@ Tick fight(Enemy& bird) {
     return Tick::goOn;
 }
 
-void blackBird(Enemy& boss) {
+void prepareBlackBird(Enemy& boss) {
     boss.damage = boss.baseDamage = GameUI::aiDamageRatio * (GameUI::difficulty == 0 ? 15 : 20);
     Object& real = boss.object().child("real");
     real.setActive(false);
@@ -133,7 +133,7 @@ constexpr int kinds[] = {Enemy::BOSSBLACKBIRD};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossblackbird", .kind = Enemy::BOSSBLACKBIRD, .hp = large(280, 30), .traits = trait::intro,
-     .speed = 0.15f, .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = blackBird},
+     .speed = 0.15f, .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = prepareBlackBird},
 };
 // clang-format on
 

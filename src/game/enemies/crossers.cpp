@@ -86,12 +86,12 @@ Tick flyBomber(Enemy& bomber) {
     return Tick::goOn;
 }
 
-void watcher(Enemy& watcher) {
+void prepareWatcher(Enemy& watcher) {
     const bool isAbove = watcher.spawnPos.y > MapManager::targetCamPos.y;
     watcher.placeAt(watcher.spawnPos + (isAbove ? axis::up : axis::down) * 20.0f);
 }
 
-void baby(Enemy& baby) {
+void prepareBaby(Enemy& baby) {
     baby.walkSpeed = Common::Rnd(0.2f, baby) + 0.34f + 0.14f * GameUI::difficulty;
 }
 
@@ -102,8 +102,8 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemybomber1", .kind = Enemy::ENEMYBOMBER1, .hp = small(15), .traits = trait::hpOnly | trait::cruises,
      .speed = 1.2f},
     {.name = "enemywatcher1", .kind = Enemy::ENEMYWATCHER1, .hp = small(6, 9), .traits = trait::intro | trait::cruises,
-     .speed = 0.3f, .rewardRatio = 1.5f, .also = watcher},
-    {.name = "enemybaby", .kind = Enemy::ENEMYBABY, .hp = small(0.25f), .traits = trait::hpOnly, .also = baby},
+     .speed = 0.3f, .rewardRatio = 1.5f, .also = prepareWatcher},
+    {.name = "enemybaby", .kind = Enemy::ENEMYBABY, .hp = small(0.25f), .traits = trait::hpOnly, .also = prepareBaby},
     {.name = "enemyvulprawn", .kind = Enemy::ENEMYVULPRAWN, .hp = small(18, 60), .speed = 0.16f},
 };
 // clang-format on

@@ -116,7 +116,7 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
-void crushinator(Enemy& boss) {
+void prepareCrushinator(Enemy& boss) {
     boss.coinPos = axis::up * 15.0f;
 }
 
@@ -126,7 +126,7 @@ constexpr int kinds[] = {Enemy::BOSSCRUSHINATOR};
 constexpr CatalogueRow rows[] = {
     {.name = "bosscrushinator", .kind = Enemy::BOSSCRUSHINATOR, .hp = large(100, 30),
      .traits = trait::intro | trait::untargetable, .speed = 0.15f, .weaponResistance = 0.2f, .boss = "THE CRUSHINATOR",
-     .rebuilt = large(60, 40), .also = crushinator},
+     .rebuilt = large(60, 40), .also = prepareCrushinator},
 };
 // clang-format on
 

@@ -89,7 +89,7 @@ Tick stride(Enemy& walker) {
     return snipe(walker, 5);
 }
 
-void cargo(Enemy& cargo) {
+void prepareCargo(Enemy& cargo) {
     cargo.phaseFrame = 0;
     cargo.damage = cargo.baseDamage = GameUI::aiDamageRatio * 20 + 20;
     if (cargo.objParent) cargo.objLink = cargo.objParent->objLink;
@@ -107,7 +107,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemywallturret1", .kind = Enemy::ENEMYWALLTURRET1, .hp = small(20, 30), .speed = 0.4f, .speedUp = 0.2f},
     {.name = "enemycrawler1", .kind = Enemy::ENEMYCRAWLER1, .hp = small(2, 3), .speed = 0.3f, .speedUp = 0.1f},
     {.name = "enemycargo", .kind = Enemy::ENEMYCARGO, .hp = small(10, 14), .speed = 0.4f, .speedUp = 0.2f,
-     .also = cargo},
+     .also = prepareCargo},
 };
 // clang-format on
 

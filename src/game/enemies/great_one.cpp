@@ -84,7 +84,7 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
-void greatOne(Enemy& boss) {
+void prepareGreatOne(Enemy& boss) {
     for (const size_t index : {2, 3, 4}) prepare::tintSprite(boss.link(index), white.withAlpha(0));
 }
 
@@ -93,7 +93,7 @@ constexpr int kinds[] = {Enemy::BOSSGREATONE};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossgreatone", .kind = Enemy::BOSSGREATONE, .hp = small(150, 100), .traits = trait::intro, .speed = 0.3f,
-     .weaponResistance = 0.4f, .boss = "THE GREAT ONE", .also = greatOne},
+     .weaponResistance = 0.4f, .boss = "THE GREAT ONE", .also = prepareGreatOne},
 };
 // clang-format on
 

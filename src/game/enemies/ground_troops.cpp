@@ -55,7 +55,7 @@ Tick driveTank(Enemy& tank) {
     return moveAndFire(tank, Weapon::crushinatorHoming, 250);
 }
 
-void building(Enemy& building) {
+void prepareBuilding(Enemy& building) {
     building.teamID = team::harmless;
 }
 
@@ -70,7 +70,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemytower1", .kind = Enemy::ENEMYTOWER1, .hp = small(35, 15), .traits = trait::unscripted},
     {.name = "buildingp*", .hp = small(8, 8),
      .traits = trait::hpOnly | trait::harmless | trait::loose | trait::untargetable, .rewardRatio = 0.3f,
-     .also = building},
+     .also = prepareBuilding},
     {.name = "stage3car*", .traits = trait::harmless | trait::untargetable},
 };
 // clang-format on

@@ -125,12 +125,12 @@ Tick swoop(Enemy& bird) {
     return Tick::goOn;
 }
 
-void kojorius(Enemy& boss) {
+void prepareKojorius(Enemy& boss) {
     boss.placeAt(boss.spawnPos + axis::up * 40.0f);
     prepare::crew(boss);
 }
 
-void kojoriusBird(Enemy& bird) {
+void prepareKojoriusBird(Enemy& bird) {
     prepare::startClipAt(&bird.object(), "enemykojoriusbirdanim", Common::Rnd(1.0f));
     bird.objParent = prepare::carrierOf(bird);
     if (const Object* parent = bird.object().parent()) bird.spawnPos = bird.object().position() - parent->position();
@@ -143,9 +143,9 @@ constexpr int kinds[] = {Enemy::BOSSKOJORIUS, Enemy::BOSSKOJORIUSPART};
 constexpr CatalogueRow rows[] = {
     {.name = "bosskojorius", .kind = Enemy::BOSSKOJORIUS, .hp = large(150),
      .traits = trait::intro | trait::scriptedDeath, .speed = 0.15f, .boss = "HALCYON", .rebuilt = large(60, 60),
-     .also = kojorius},
+     .also = prepareKojorius},
     {.name = "enemykojoriusbird", .kind = Enemy::BOSSKOJORIUSPART, .hp = large(6, 8), .weaponResistance = 0.15f,
-     .also = kojoriusBird},
+     .also = prepareKojoriusBird},
 };
 // clang-format on
 

@@ -117,7 +117,7 @@ Tick fight(Enemy& prince) {
     return Tick::goOn;
 }
 
-void invidious(Enemy& /*prince*/) {
+void prepareInvidious(Enemy& /*prince*/) {
     log("bossInvidous");
 }
 
@@ -126,7 +126,7 @@ constexpr int kinds[] = {Enemy::BOSSINVIDIOUS};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossinvidious", .kind = Enemy::BOSSINVIDIOUS, .hp = large(310, 400), .traits = trait::intro,
-     .weaponResistance = 0.4f, .boss = "PRINCE INVIDIOUS", .also = invidious},
+     .weaponResistance = 0.4f, .boss = "PRINCE INVIDIOUS", .also = prepareInvidious},
 };
 // clang-format on
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 
-#include "engine/content/library.h"
 #include "game/enemies/mine.h"
 
 namespace game {
@@ -36,9 +35,10 @@ void checkKinds(std::span<const Family> families, Faults& faults) {
                                              kind, firstState, lastKind));
             }
             const auto [owner, isNew] = owners.emplace(kind, family.name);
-            if (!isNew)
+            if (!isNew) {
                 faults.push_back(
                     fmt::format("kind {} is declared by both {} and {}", kind, owner->second, family.name));
+            }
         }
     }
 }

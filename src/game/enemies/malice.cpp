@@ -168,7 +168,7 @@ Tick flyBeamAttendant(Enemy& attendant) {
     return removeOffScreen(attendant, {.fromTick = 61, .x = 2});
 }
 
-void maliceHelper(Enemy& /*helper*/) {
+void prepareMaliceHelper(Enemy& /*helper*/) {
     log("malice helper");
 }
 
@@ -179,7 +179,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "bossmalice", .kind = Enemy::BOSSMALICE, .hp = large(280), .traits = trait::intro | trait::scriptedDeath,
      .speed = 0.08f, .weaponResistance = 0.6f, .boss = "MALICE"},
     {.name = "bossmalicehelper1", .kind = Enemy::BOSSMALICEHELPER1, .hp = small(5), .speed = 0.17f,
-     .also = maliceHelper},
+     .also = prepareMaliceHelper},
     {.name = "bossmalicehelper2", .kind = Enemy::BOSSMALICEHELPER2, .hp = small(5), .speed = 0.17f},
 };
 // clang-format on

@@ -88,7 +88,7 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
-void protohydra(Enemy& boss) {
+void prepareProtohydra(Enemy& boss) {
     prepare::startClipAt(boss.link(1), "bossprotohydraanim", 0.33f);
     prepare::startClipAt(boss.link(2), "bossprotohydraanim", 0.66f);
 }
@@ -98,7 +98,7 @@ constexpr int kinds[] = {Enemy::BOSSPROTOHYDRA};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossprotohydra", .kind = Enemy::BOSSPROTOHYDRA, .hp = large(300, 300), .traits = trait::intro,
-     .weaponResistance = 0.5f, .boss = "PROTOHYDRA", .also = protohydra},
+     .weaponResistance = 0.5f, .boss = "PROTOHYDRA", .also = prepareProtohydra},
 };
 // clang-format on
 

@@ -80,11 +80,11 @@ Tick hurtleHardBoulder(Enemy& boulder) {
     return removeBehind(boulder, camRangeX + 20);
 }
 
-void slowDrift(Enemy& rock) {
+void prepareSlowDrift(Enemy& rock) {
     rock.walkSpeed = Common::Rnd(0.04f) + 0.07f;
 }
 
-void fastDrift(Enemy& boulder) {
+void prepareFastDrift(Enemy& boulder) {
     boulder.walkSpeed = Common::Rnd(0.05f) + 0.2f;
 }
 
@@ -94,13 +94,13 @@ constexpr int kinds[] = {Enemy::ENEMYROCK1, Enemy::ENEMYROCK2, Enemy::ENEMYROCK3
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "enemyrock1", .kind = Enemy::ENEMYROCK1, .hp = small(7), .traits = trait::scriptedDeath,
-     .rewardRatio = 0.5f, .also = slowDrift},
+     .rewardRatio = 0.5f, .also = prepareSlowDrift},
     {.name = "enemyrock2", .kind = Enemy::ENEMYROCK2, .hp = small(7), .traits = trait::scriptedDeath,
-     .rewardRatio = 0.5f, .also = slowDrift},
-    {.name = "enemyrock3", .kind = Enemy::ENEMYROCK3, .hp = small(4), .rewardRatio = 0, .also = slowDrift},
+     .rewardRatio = 0.5f, .also = prepareSlowDrift},
+    {.name = "enemyrock3", .kind = Enemy::ENEMYROCK3, .hp = small(4), .rewardRatio = 0, .also = prepareSlowDrift},
     {.name = "enemyboulder1", .kind = Enemy::ENEMYBOULDER1, .hp = small(11), .traits = trait::scriptedDeath,
-     .also = slowDrift},
-    {.name = "enemyboulder2", .kind = Enemy::ENEMYBOULDER2, .also = fastDrift},
+     .also = prepareSlowDrift},
+    {.name = "enemyboulder2", .kind = Enemy::ENEMYBOULDER2, .also = prepareFastDrift},
 };
 // clang-format on
 

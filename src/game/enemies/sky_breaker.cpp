@@ -56,7 +56,7 @@ Tick workBay(Enemy& bay, int cycle, int fighters, std::string_view clip) {
     return Tick::goOn;
 }
 
-void moored(Enemy& ship) {
+void prepareMoored(Enemy& ship) {
     ship.walkSpeed = 0;
 }
 
@@ -67,7 +67,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemyskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30), .traits = trait::untargetable,
      .speed = 0.12f, .removeRangeX = 100},
     {.name = "enemysuperskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30),
-     .traits = trait::scriptedDeath | trait::untargetable, .removeRangeX = 260, .also = moored},
+     .traits = trait::scriptedDeath | trait::untargetable, .removeRangeX = 260, .also = prepareMoored},
     {.name = "enemyskybreakerspawner", .kind = Enemy::ENEMYSKYBREAKERSPAWNER, .hp = small(5, 3)},
     {.name = "enemysuperspawner", .kind = Enemy::ENEMYSUPERSPAWNER, .hp = small(6, 13)},
 };

@@ -124,7 +124,7 @@ Tick comeAndGo(Enemy& wall) {
     return Tick::goOn;
 }
 
-void ghost(Enemy& ghost) {
+void prepareGhost(Enemy& ghost) {
     if (auto* collider = ghost.object().getInChildren<BoxCollider>()) collider->setEnabled(false);
     prepare::tintSprite(&ghost.object(), white * 0);
 }
@@ -133,7 +133,7 @@ constexpr int kinds[] = {Enemy::ENEMYGHOST, Enemy::ENEMYSCORPION1, Enemy::ENEMYG
 
 // clang-format off
 constexpr CatalogueRow rows[] = {
-    {.name = "enemyghost", .kind = Enemy::ENEMYGHOST, .hp = small(1, 1), .traits = trait::intro, .also = ghost},
+    {.name = "enemyghost", .kind = Enemy::ENEMYGHOST, .hp = small(1, 1), .traits = trait::intro, .also = prepareGhost},
     {.name = "enemyscorpion1", .kind = Enemy::ENEMYSCORPION1, .hp = small(10, 10)},
     {.name = "enemyghostwall", .kind = Enemy::ENEMYGHOSTWALL, .hp = small(5)},
 };

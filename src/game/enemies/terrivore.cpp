@@ -219,11 +219,11 @@ Tick awaitRegrowth(Enemy& segment) {
     return Tick::goOn;
 }
 
-void terrivore(Enemy& head) {
+void prepareTerrivore(Enemy& head) {
     if (GameUI::mapID != scrapyardMap) head.introState = Enemy::BOSSTERRIVORE + Enemy::AI_INTRO;
 }
 
-void terrivoreSegment(Enemy& segment) {
+void prepareTerrivoreSegment(Enemy& segment) {
     segment.hp += Common::Rnd(2.0f, segment);
 }
 
@@ -232,9 +232,9 @@ constexpr int kinds[] = {Enemy::BOSSTERRIVORE, Enemy::BOSSTERRIVOREPART};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossterrivore", .kind = Enemy::BOSSTERRIVORE, .hp = large(240), .speed = 0.15f,
-     .boss = "THE TUNNELING TERRIVOR", .rebuilt = large(120, 120), .also = terrivore},
+     .boss = "THE TUNNELING TERRIVOR", .rebuilt = large(120, 120), .also = prepareTerrivore},
     {.name = "terrivore*", .kind = Enemy::BOSSTERRIVOREPART, .hp = large(4, 3),
-     .traits = trait::scriptedDeath | trait::hpOnly, .weaponResistance = 0.6f, .also = terrivoreSegment},
+     .traits = trait::scriptedDeath | trait::hpOnly, .weaponResistance = 0.6f, .also = prepareTerrivoreSegment},
 };
 // clang-format on
 

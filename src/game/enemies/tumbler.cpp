@@ -85,7 +85,7 @@ Tick circle(Enemy& bot) {
 }
 
 // It dies only through its parts.
-void tumblerHub(Enemy& hub) {
+void prepareTumblerHub(Enemy& hub) {
     hub.invFrame = std::numeric_limits<int>::max();
 }
 
@@ -94,7 +94,7 @@ constexpr int kinds[] = {Enemy::BOSSTUMBLER, Enemy::BOSSTUMBLERBOT};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bosstumbler", .kind = Enemy::BOSSTUMBLER, .hp = fixed(1),
-     .traits = trait::intro | trait::hpOnly | trait::untargetable, .also = tumblerHub},
+     .traits = trait::intro | trait::hpOnly | trait::untargetable, .also = prepareTumblerHub},
     {.name = "bosstumblerbot", .kind = Enemy::BOSSTUMBLERBOT, .hp = large(150, 190), .traits = trait::intro,
      .also = prepare::bossPart},
 };

@@ -150,7 +150,7 @@ Tick workBehemothMissileTurret(Enemy& turret) {
     return Tick::goOn;
 }
 
-void threeWayTurret(Enemy& turret) {
+void prepareThreeWayTurret(Enemy& turret) {
     if (prepare::carrierOf(turret)) turret.removeRangeX = 200;
 }
 
@@ -167,7 +167,7 @@ constexpr CatalogueRow rows[] = {
     {.name = "enemyturretring*", .kind = Enemy::ENEMYTURRETRING, .hp = small(5)},
     {.name = "turretcrushinator", .kind = Enemy::TURRETCRUSHINATOR, .hp = large(40)},
     {.name = "enemyturretbullet", .kind = Enemy::ENEMYTURRETBULLET, .hp = small(7)},
-    {.name = "enemyturret3way", .kind = Enemy::ENEMYTURRET3WAY, .hp = small(8, 4), .also = threeWayTurret},
+    {.name = "enemyturret3way", .kind = Enemy::ENEMYTURRET3WAY, .hp = small(8, 4), .also = prepareThreeWayTurret},
     {.name = "enemyturretlaser", .kind = Enemy::ENEMYTURRETLASER, .hp = small(8, 4)},
     {.name = "enemyturrettower", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(10)},
     {.name = "enemyturrettower2", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(3, 4), .removeRangeX = 100},

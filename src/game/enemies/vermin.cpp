@@ -77,7 +77,7 @@ Tick workBigWorm(Enemy& worm) {
     return removeBehind(worm, 80);
 }
 
-void bigWorm(Enemy& worm) {
+void prepareBigWorm(Enemy& worm) {
     worm.invFrameHurt = 2;
     worm.coinPos = worm.object().forward() * 5.0f;
 }
@@ -87,7 +87,7 @@ constexpr int kinds[] = {Enemy::ENEMYBIGWORM, Enemy::ENEMYSMALLWORM, Enemy::ENEM
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "enemybigworm1", .kind = Enemy::ENEMYBIGWORM, .hp = small(8, 14), .traits = trait::cruises, .speed = 0.05f,
-     .rewardRatio = 2, .also = bigWorm},
+     .rewardRatio = 2, .also = prepareBigWorm},
     {.name = "enemysmallworm1", .kind = Enemy::ENEMYSMALLWORM, .traits = trait::cruises, .speed = 0.05f,
      .rewardRatio = 2},
     {.name = "enemyinsect1", .kind = Enemy::ENEMYINSECT1, .hp = small(5, 9), .rewardRatio = 1.5f},

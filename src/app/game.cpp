@@ -3,6 +3,7 @@
 #include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
 #include "game/components.h"
+#include "game/enemies/kind_registry.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,7 @@ Game::Game(const Options& options)
     };
     game::addComponents(engine.library);
     engine.library.addFolder(contentFolder());
+    game::checkEnemyKinds();
 
     const engine::Template scene = engine.library.find("game");
     if (!scene) throw engine::ContentError(contentFolder().string() + ": expected a template named \"game\"");

@@ -4,6 +4,7 @@
 #include "game/enemies/enemy.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
+#include "game/flow/run.h"
 #include "game/flow/tuning.h"
 #include "game/stage/registry.h"
 #include "game/weapons/weapon.h"
@@ -62,7 +63,9 @@ TEST_F(EnemyTest, ADeathPaysLargeCoinsFirstAndGivesExperience) {
 
 TEST_F(EnemyTest, EnemiesStillFireWhenDeathsHaveMadeTheShotPeriodFractional) {
     launchShip({-20, 10, 0});
-    GameUI::aiShootFrequency = 31.7f;
+    GameUI::deathCount = 1;
+    GameUI::updateDiff();
+    ASSERT_FLOAT_EQ(GameUI::aiShootFrequency, 42.4f);
     GameUI::aiShootPercent = 100;
     placeBare("enemyturretbullet", {0, -10, 0});
     size_t bullets = 0;

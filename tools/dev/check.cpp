@@ -11,6 +11,7 @@
 #include "engine/base/share_folder.h"
 #include "engine/content/library.h"
 #include "engine/render/bitmap.h"
+#include "game/enemies/kind_registry.h"
 #include "game/flow/profile.h"
 
 namespace dev {
@@ -50,6 +51,8 @@ void checkRest(Engine& engine, Faults& faults) {
 }  // namespace
 
 Faults checkContent(const std::vector<int>& maps) {
+    // The game would refuse to start on any of these, with the first.
+    if (Faults faults = game::kindFaults(game::families()); !faults.empty()) return faults;
     ScratchGame game;
     Faults faults;
     for (int map = 1; map <= game::GameUI::mapCount; ++map) {
@@ -57,6 +60,11 @@ Faults checkContent(const std::vector<int>& maps) {
         for (const std::string& fault : checkMap(game, map)) faults.push_back(fmt::format("map {}: {}", map, fault));
     }
     if (maps.empty()) checkRest(game.engine, faults);
+    // Now every enemy that those maps, and what they make, can send is loaded.
+    const auto loaded = game.engine.library.loadedTemplates();
+    for (std::string& fault : game::templateFaults(game::families(), loaded, maps.empty())) {
+        faults.push_back(std::move(fault));
+    }
     instantiateLoaded(game.engine);
     for (const std::string& missing : takeMissing()) faults.push_back("missing " + missing);
     return faults;

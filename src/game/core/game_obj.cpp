@@ -196,4 +196,8 @@ void GameObj::sendPos() {
     Common::sendPos(this);
 }
 
+void protect(GameObj& actor, int ticks) {
+    actor.invFrame = Common::FrameCount() + ticks;
+}
+
 }  // namespace game

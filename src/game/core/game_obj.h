@@ -191,7 +191,8 @@ public:
     int phaseFrame = 0;
     int animID = 0;
 
-    // Motion, in units and degrees a tick
+    // Motion, in units a tick. Euler angles are in degrees, but angle, targetAngle and startAngle are headings in
+    // radians: 0 is up, pi/2 right.
     Vec3 pos;
     Vec3 posLocal;
     Vec3 oldPos;
@@ -253,5 +254,8 @@ private:
 
 /// An actor with no behaviour of its own.
 class Character : public GameObj {};
+
+/// Nothing hurts it for so many ticks.
+void protect(GameObj& actor, int ticks);
 
 }  // namespace game

@@ -2,8 +2,9 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/enemies/right_angles.h"
-#include "game/enemies/script.h"
 #include "game/flow/bosses.h"
 #include "game/flow/display.h"
 #include "game/stage/play_field.h"
@@ -103,17 +104,32 @@ Tick roam(Enemy& boy) {
     return Tick::goOn;
 }
 
+void prepareAtomicBoy(Enemy& boy) {
+    boy.introState = Enemy::BOSSATOMICBOY + Enemy::AI_IDLE;
+}
+
+constexpr int kinds[] = {Enemy::BOSSATOMICALL, Enemy::BOSSATOMICBOY};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    // The pair's leader commands from its entrance until it dies.
+    {.name = "bossatomicall", .kind = Enemy::BOSSATOMICALL, .hp = large(560),
+     .traits = trait::intro | trait::scriptedDeath | trait::unscripted, .also = prepare::crew},
+    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .also = prepareAtomicBoy},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSATOMICALL + Enemy::AI_INTRO, command},
-    {Enemy::BOSSATOMICALL + Enemy::AI_DIE, disband},
-    {climbing, climb},
-    {Enemy::BOSSATOMICBOY, roam},
+    {Enemy::BOSSATOMICALL + Enemy::AI_INTRO, command, 220},
+    {Enemy::BOSSATOMICALL + Enemy::AI_DIE, disband, 210},
+    {climbing, climb, 230},
+    {Enemy::BOSSATOMICBOY, roam, 240},
 };
 
 }  // namespace
 
-Scripts atomicBoyScripts() {
-    return scripts;
+Family atomicBoyFamily() {
+    return {"atomic boys", kinds, rows, scripts};
 }
 
 }  // namespace game

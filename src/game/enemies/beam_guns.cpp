@@ -1,4 +1,5 @@
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/weapons/weapon.h"
 
@@ -78,16 +79,28 @@ Tick flyBeamRobot(Enemy& robot) {
     return removeOffScreen(robot, {.fromTick = 181, .x = 5, .y = 5});
 }
 
+constexpr int kinds[] = {Enemy::ENEMYSKYBREAKERBEAM, Enemy::TURRETVERTICAL, Enemy::ENEMYMINEROBOT2};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyminerrobot2", .kind = Enemy::ENEMYMINEROBOT2, .hp = small(30, 90)},
+    {.name = "enemyminerrobot3", .kind = Enemy::ENEMYMINEROBOT2, .hp = small(30, 90)},
+    {.name = "enemyturretvertical", .kind = Enemy::TURRETVERTICAL, .hp = small(18, 40)},
+    {.name = "enemyskybreakerturret", .kind = Enemy::ENEMYSKYBREAKERBEAM, .hp = small(5, 3)},
+    {.name = "enemysuperturret", .kind = Enemy::ENEMYSKYBREAKERBEAM, .hp = small(6, 13)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::TURRETVERTICAL, workVerticalTurret},
-    {Enemy::ENEMYSKYBREAKERBEAM, workSkyBreakerTurret},
-    {Enemy::ENEMYMINEROBOT2, flyBeamRobot},
+    {Enemy::TURRETVERTICAL, workVerticalTurret, 310},
+    {Enemy::ENEMYSKYBREAKERBEAM, workSkyBreakerTurret, 860},
+    {Enemy::ENEMYMINEROBOT2, flyBeamRobot, 250},
 };
 
 }  // namespace
 
-Scripts beamGunScripts() {
-    return scripts;
+Family beamGunFamily() {
+    return {"beam guns", kinds, rows, scripts};
 }
 
 }  // namespace game

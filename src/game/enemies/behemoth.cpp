@@ -1,5 +1,6 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/flow/bosses.h"
 #include "game/flow/run.h"
@@ -18,7 +19,7 @@ int cameraSection() {
 }
 
 Tick bobHull(Enemy& hull) {
-    shield(hull, 10000);
+    protect(hull, 10000);
     hull.vel.y = 0.05f * std::cos(stateTime(hull) / pi / 20);
     hull.placeAt(hull.pos + hull.vel);
     return Tick::goOn;
@@ -29,7 +30,7 @@ Tick awaitCamera(Enemy& monster) {
         monster.endFrame = Common::FrameCount() + 240;
         GameUI::setBoss(monster, services::localise("BEHEMOTH"));
     }
-    shield(monster, 2);
+    protect(monster, 2);
     if (monster.endFrame >= 1 && Common::FrameCount() > monster.endFrame) monster.setState(monster.defaultState);
     return Tick::goOn;
 }
@@ -52,7 +53,7 @@ Tick fight(Enemy& monster) {
 }
 
 Tick workSpawner(Enemy& spawner) {
-    if (spawner.stateFrame < 80) shield(spawner, 2);
+    if (spawner.stateFrame < 80) protect(spawner, 2);
     if (spawner.spawnID >= 5) return Tick::goOn;
     const int phase = spawner.stateFrame % 400;
     if (phase == 180) spawner.doAnim("behemothspawneranim");
@@ -77,18 +78,36 @@ Tick workThruster(Enemy& thruster) {
     return Tick::goOn;
 }
 
+void prepareThruster(Enemy& thruster) {
+    if (const Object* flame = thruster.link(1)) thruster.startScale = flame->localScale();
+}
+
+constexpr int kinds[] = {Enemy::BOSSBEHEMOTH, Enemy::BOSSBEHEMOTHSPAWNER, Enemy::BOSSBEHEMOTHTHRUSTER,
+                         Enemy::BOSSBEHEMOTHMONSTER};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossbehemoth", .kind = Enemy::BOSSBEHEMOTH, .hp = large(600, 400), .speed = 0.3f,
+     .weaponResistance = 0.4f},
+    {.name = "bossbehemothmonster", .kind = Enemy::BOSSBEHEMOTHMONSTER, .hp = small(280, 400), .traits = trait::intro,
+     .weaponResistance = 0.4f},
+    {.name = "behemothspawner", .kind = Enemy::BOSSBEHEMOTHSPAWNER, .hp = small(10)},
+    {.name = "behemoththruster*", .kind = Enemy::BOSSBEHEMOTHTHRUSTER, .hp = small(30), .also = prepareThruster},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSBEHEMOTH, bobHull},
-    {Enemy::BOSSBEHEMOTHMONSTER + Enemy::AI_INTRO, awaitCamera},
-    {Enemy::BOSSBEHEMOTHMONSTER, fight},
-    {Enemy::BOSSBEHEMOTHSPAWNER, workSpawner},
-    {Enemy::BOSSBEHEMOTHTHRUSTER, workThruster},
+    {Enemy::BOSSBEHEMOTH, bobHull, 400},
+    {Enemy::BOSSBEHEMOTHMONSTER + Enemy::AI_INTRO, awaitCamera, 340},
+    {Enemy::BOSSBEHEMOTHMONSTER, fight, 350},
+    {Enemy::BOSSBEHEMOTHSPAWNER, workSpawner, 360},
+    {Enemy::BOSSBEHEMOTHTHRUSTER, workThruster, 390},
 };
 
 }  // namespace
 
-Scripts behemothScripts() {
-    return scripts;
+Family behemothFamily() {
+    return {"behemoth", kinds, rows, scripts};
 }
 
 }  // namespace game

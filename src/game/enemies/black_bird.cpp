@@ -1,8 +1,11 @@
 #include "engine/render/renderer.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -118,16 +121,32 @@ Tick fight(Enemy& bird) {
     return Tick::goOn;
 }
 
+void prepareBlackBird(Enemy& boss) {
+    boss.damage = boss.baseDamage = GameUI::aiDamageRatio * (GameUI::difficulty == 0 ? 15 : 20);
+    Object& real = boss.object().child("real");
+    real.setActive(false);
+    for (const char* part : {"areaprone", "wall0", "wall1"}) real.child(part).setActive(true);
+}
+
+constexpr int kinds[] = {Enemy::BOSSBLACKBIRD};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossblackbird", .kind = Enemy::BOSSBLACKBIRD, .hp = large(280, 30), .traits = trait::intro,
+     .speed = 0.15f, .boss = "BLACK BIRD", .rebuilt = large(160, 90), .also = prepareBlackBird},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSBLACKBIRD + Enemy::AI_INTRO, enter},
-    {away, reappear},
-    {Enemy::BOSSBLACKBIRD, fight},
+    {Enemy::BOSSBLACKBIRD + Enemy::AI_INTRO, enter, 1250},
+    {away, reappear, 1260},
+    {Enemy::BOSSBLACKBIRD, fight, 1270},
 };
 
 }  // namespace
 
-Scripts blackBirdScripts() {
-    return scripts;
+Family blackBirdFamily() {
+    return {"black bird", kinds, rows, scripts};
 }
 
 }  // namespace game

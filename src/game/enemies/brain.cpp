@@ -1,5 +1,6 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
@@ -56,14 +57,24 @@ Tick fight(Enemy& brain) {
     return removeBehind(brain, 80);
 }
 
+constexpr int kinds[] = {Enemy::ENEMYBRAIN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "stage4door*", .hp = small(40), .traits = trait::hpOnly | trait::harmless | trait::untargetable},
+    {.name = "enemybrain", .kind = Enemy::ENEMYBRAIN, .hp = large(120), .speed = 0.15f, .rewardRatio = 2,
+     .midBoss = "BRAIN", .rebuilt = large(60, 10)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYBRAIN, fight},
+    {Enemy::ENEMYBRAIN, fight, 940},
 };
 
 }  // namespace
 
-Scripts brainScripts() {
-    return scripts;
+Family brainFamily() {
+    return {"brain", kinds, rows, scripts};
 }
 
 }  // namespace game

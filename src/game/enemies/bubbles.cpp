@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
 
@@ -38,27 +39,38 @@ Tick circle(Enemy& bubble) {
 Tick burst(Enemy& bubble, int count, float step, float radius) {
     for (int i = 0; i < count; ++i) {
         // Safe from the shot that popped its parent.
-        if (GameObj* child = shedPiece(bubble, 0, static_cast<float>(i) * step, radius)) shield(*child, 2);
+        if (GameObj* child = shedPiece(bubble, 0, static_cast<float>(i) * step, radius)) protect(*child, 2);
     }
     finishDying(bubble);
     bubble.sendAction();
     return Tick::end;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYBUBBLE1, Enemy::ENEMYBUBBLE2, Enemy::ENEMYBUBBLE3, Enemy::ENEMYBUBBLE4};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemybubble1", .kind = Enemy::ENEMYBUBBLE1, .hp = small(7, 8), .traits = trait::scriptedDeath},
+    {.name = "enemybubble2", .kind = Enemy::ENEMYBUBBLE2, .hp = small(7, 8), .traits = trait::scriptedDeath},
+    {.name = "enemybubble3", .kind = Enemy::ENEMYBUBBLE3, .hp = small(3, 4), .traits = trait::scriptedDeath},
+    {.name = "enemybubble4", .kind = Enemy::ENEMYBUBBLE4, .hp = small(1, 2)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYBUBBLE1, circle},
-    {Enemy::ENEMYBUBBLE2, circle},
-    {Enemy::ENEMYBUBBLE3, circle},
-    {Enemy::ENEMYBUBBLE4, circle},
-    {Enemy::ENEMYBUBBLE1 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 3, 2, 5); }},
-    {Enemy::ENEMYBUBBLE2 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 4, 1.5f, 4); }},
-    {Enemy::ENEMYBUBBLE3 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 4, 1.5f, 3); }},
+    {Enemy::ENEMYBUBBLE1, circle, 520},
+    {Enemy::ENEMYBUBBLE2, circle, 520},
+    {Enemy::ENEMYBUBBLE3, circle, 520},
+    {Enemy::ENEMYBUBBLE4, circle, 520},
+    {Enemy::ENEMYBUBBLE1 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 3, 2, 5); }, 490},
+    {Enemy::ENEMYBUBBLE2 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 4, 1.5f, 4); }, 500},
+    {Enemy::ENEMYBUBBLE3 + Enemy::AI_DIE, [](Enemy& bubble) { return burst(bubble, 4, 1.5f, 3); }, 510},
 };
 
 }  // namespace
 
-Scripts bubbleScripts() {
-    return scripts;
+Family bubbleFamily() {
+    return {"bubbles", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/enemies/catalogue.h"
 
+#include "engine/base/missing.h"
 #include "engine/physics/rigidbody.h"
-#include "game/enemies/catalogue_row.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/kind_registry.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
 #include "services/localisation.h"
@@ -11,10 +12,6 @@ namespace game {
 namespace {
 
 using Row = CatalogueRow;
-
-bool matches(std::string_view pattern, std::string_view name) {
-    return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
-}
 
 void setHitPoints(Enemy& enemy, const HitPoints& points, bool isMaxToo) {
     if (!points.ratio && points.plus == 0) return;
@@ -27,14 +24,14 @@ void apply(const Row& row, Enemy& enemy) {
     const bool isRebuilt = row.rebuilt.ratio && GameUI::mapID == scrapyardMap;
 
     if (row.kind != 0) enemy.defaultState = row.kind;
-    if (has(Row::intro)) enemy.introState = row.kind + Enemy::AI_INTRO;
-    if (has(Row::scriptedDeath)) enemy.dieState = row.kind + Enemy::AI_DIE;
-    setHitPoints(enemy, isRebuilt ? row.rebuilt : row.hp, !has(Row::hpOnly));
+    if (has(trait::intro)) enemy.introState = row.kind + Enemy::AI_INTRO;
+    if (has(trait::scriptedDeath)) enemy.dieState = row.kind + Enemy::AI_DIE;
+    setHitPoints(enemy, isRebuilt ? row.rebuilt : row.hp, !has(trait::hpOnly));
     if (row.speed != 0) enemy.walkSpeed = row.speed + row.speedUp * GameUI::difficulty;
-    if (has(Row::cruises)) enemy.defaultWalkSpeed = enemy.walkSpeed;
-    if (has(Row::untargetable)) enemy.isTargetable = false;
-    if (has(Row::loose)) enemy.rigidbody->isKinematic = false;
-    if (has(Row::harmless)) enemy.damage = enemy.baseDamage = 0;
+    if (has(trait::cruises)) enemy.defaultWalkSpeed = enemy.walkSpeed;
+    if (has(trait::untargetable)) enemy.isTargetable = false;
+    if (has(trait::loose)) enemy.rigidbody->isKinematic = false;
+    if (has(trait::harmless)) enemy.damage = enemy.baseDamage = 0;
     if (row.weaponResistance != 0) enemy.weaponResistance = row.weaponResistance;
     if (row.removeRangeX != 0) enemy.removeRangeX = row.removeRangeX;
     enemy.rewardRatio = row.rewardRatio;
@@ -50,9 +47,14 @@ void apply(const Row& row, Enemy& enemy) {
 }  // namespace
 
 void applyCatalogue(Enemy& enemy) {
-    for (const Row& row : catalogueRows()) {
-        if (matches(row.name, enemy.name())) apply(row, enemy);
+    bool hasRow = false;
+    for (const Row* row : catalogueRows()) {
+        if (!matches(*row, enemy.name())) continue;
+        apply(*row, enemy);
+        hasRow = true;
     }
+    // With no state from a row or its template it would only stand there, and a map that sends it lacks something.
+    if (!hasRow && enemy.defaultState == 0 && enemy.introState == 0) reportMissing("enemy row", enemy.name());
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "game/enemies/kinds.h"
+#include "game/flow/tuning.h"
 
 namespace game {
 
@@ -16,22 +16,43 @@ struct HitPoints {
     float plus = 0;
 };
 
+/// Hit points that grow with the ratio of ordinary enemies, with that of bosses, or not at all.
+constexpr HitPoints small(float times, float plus = 0) {
+    return {&GameUI::aiHPRatio, times, plus};
+}
+
+constexpr HitPoints large(float times, float plus = 0) {
+    return {&GameUI::bossHPRatio, times, plus};
+}
+
+constexpr HitPoints fixed(float points) {
+    return {.plus = points};
+}
+
+/// What a row may also say of its enemies.
+namespace trait {
+
+/// Starts in its kind's entrance.
+inline constexpr unsigned intro = 1;
+/// Dies by its kind's own script.
+inline constexpr unsigned scriptedDeath = 2;
+/// maxHP stays as the template has it.
+inline constexpr unsigned hpOnly = 4;
+/// The speed is also its defaultWalkSpeed.
+inline constexpr unsigned cruises = 8;
+inline constexpr unsigned untargetable = 16;
+/// Walls push it out.
+inline constexpr unsigned loose = 32;
+/// Touching it does no damage.
+inline constexpr unsigned harmless = 64;
+/// Its kind's own state has no script, on purpose: it only stands, flashes and dies, or waits for another to
+/// switch it on.
+inline constexpr unsigned unscripted = 128;
+
+}  // namespace trait
+
 /// How the enemies of one name differ from the default enemy.
 struct CatalogueRow {
-    /// Starts in its kind's entrance.
-    static constexpr unsigned intro = 1;
-    /// Dies by its kind's own script.
-    static constexpr unsigned scriptedDeath = 2;
-    /// maxHP stays as the template has it.
-    static constexpr unsigned hpOnly = 4;
-    /// The speed is also its defaultWalkSpeed.
-    static constexpr unsigned cruises = 8;
-    static constexpr unsigned untargetable = 16;
-    /// Walls push it out.
-    static constexpr unsigned loose = 32;
-    /// Touching it does no damage.
-    static constexpr unsigned harmless = 64;
-
     std::string_view name;
     /// 0 keeps the template's states.
     int kind = 0;
@@ -51,9 +72,6 @@ struct CatalogueRow {
     HitPoints rebuilt;
     void (*also)(Enemy&) = nullptr;
 };
-
-/// In the order in which they apply.
-std::span<const CatalogueRow> catalogueRows();
 
 inline constexpr int scrapyardMap = 8;
 

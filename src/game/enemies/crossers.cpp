@@ -1,6 +1,9 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/registry.h"
 #include "game/stage/spawning.h"
@@ -58,7 +61,7 @@ Tick slideWatcherIn(Enemy& watcher) {
         watcher.object().lookAt(watcher.pos + axis::back);
         watcher.vel = (watcher.pos.y < targetCamPos.y ? axis::up : axis::down) * 0.3f;
     }
-    shield(watcher, 2);
+    protect(watcher, 2);
     if (watcher.stateFrame > 40) {
         const Vec3 inward = watcher.pos.x < targetCamPos.x ? axis::right : axis::left;
         watcher.targetPos = watcher.pos + inward;
@@ -83,18 +86,40 @@ Tick flyBomber(Enemy& bomber) {
     return Tick::goOn;
 }
 
+void prepareWatcher(Enemy& watcher) {
+    const bool isAbove = watcher.spawnPos.y > MapManager::targetCamPos.y;
+    watcher.placeAt(watcher.spawnPos + (isAbove ? axis::up : axis::down) * 20.0f);
+}
+
+void prepareBaby(Enemy& baby) {
+    baby.walkSpeed = Common::Rnd(0.2f, baby) + 0.34f + 0.14f * GameUI::difficulty;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYBOMBER1, Enemy::ENEMYWATCHER1, Enemy::ENEMYBABY, Enemy::ENEMYVULPRAWN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemybomber1", .kind = Enemy::ENEMYBOMBER1, .hp = small(15), .traits = trait::hpOnly | trait::cruises,
+     .speed = 1.2f},
+    {.name = "enemywatcher1", .kind = Enemy::ENEMYWATCHER1, .hp = small(6, 9), .traits = trait::intro | trait::cruises,
+     .speed = 0.3f, .rewardRatio = 1.5f, .also = prepareWatcher},
+    {.name = "enemybaby", .kind = Enemy::ENEMYBABY, .hp = small(0.25f), .traits = trait::hpOnly, .also = prepareBaby},
+    {.name = "enemyvulprawn", .kind = Enemy::ENEMYVULPRAWN, .hp = small(18, 60), .speed = 0.16f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYBABY, dashBaby},
-    {Enemy::ENEMYVULPRAWN, swimVulprawn},
-    {Enemy::ENEMYWATCHER1 + Enemy::AI_INTRO, slideWatcherIn},
-    {Enemy::ENEMYWATCHER1, flyWatcher},
-    {Enemy::ENEMYBOMBER1, flyBomber},
+    {Enemy::ENEMYBABY, dashBaby, 480},
+    {Enemy::ENEMYVULPRAWN, swimVulprawn, 470},
+    {Enemy::ENEMYWATCHER1 + Enemy::AI_INTRO, slideWatcherIn, 670},
+    {Enemy::ENEMYWATCHER1, flyWatcher, 680},
+    {Enemy::ENEMYBOMBER1, flyBomber, 1240},
 };
 
 }  // namespace
 
-Scripts crosserScripts() {
-    return scripts;
+Family crosserFamily() {
+    return {"crossers", kinds, rows, scripts};
 }
 
 }  // namespace game

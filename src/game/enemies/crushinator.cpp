@@ -2,7 +2,7 @@
 #include "game/core/clock.h"
 #include "game/core/common.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -116,15 +116,29 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+void prepareCrushinator(Enemy& boss) {
+    boss.coinPos = axis::up * 15.0f;
+}
+
+constexpr int kinds[] = {Enemy::BOSSCRUSHINATOR};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosscrushinator", .kind = Enemy::BOSSCRUSHINATOR, .hp = large(100, 30),
+     .traits = trait::intro | trait::untargetable, .speed = 0.15f, .weaponResistance = 0.2f, .boss = "THE CRUSHINATOR",
+     .rebuilt = large(60, 40), .also = prepareCrushinator},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSCRUSHINATOR + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSCRUSHINATOR, fight},
+    {Enemy::BOSSCRUSHINATOR + Enemy::AI_INTRO, enter, 950},
+    {Enemy::BOSSCRUSHINATOR, fight, 960},
 };
 
 }  // namespace
 
-Scripts crushinatorScripts() {
-    return scripts;
+Family crushinatorFamily() {
+    return {"crushinator", kinds, rows, scripts};
 }
 
 }  // namespace game

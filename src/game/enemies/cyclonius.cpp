@@ -1,5 +1,6 @@
 #include "game/core/common.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
@@ -115,17 +116,32 @@ Tick workTurret(Enemy& turret) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::BOSSHALCYON, Enemy::BOSSHALCYONSQUID, Enemy::BOSSHALCYONTURRET};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosshalcyon", .kind = Enemy::BOSSHALCYON, .hp = large(200), .traits = trait::intro | trait::cruises,
+     .speed = 0.15f, .boss = "CYCLONIUS", .rebuilt = large(100)},
+    {.name = "bosshalcyonturret", .kind = Enemy::BOSSHALCYONTURRET, .hp = large(7, 4), .weaponResistance = 0.4f},
+    {.name = "bosshalcyonturretgrey", .kind = Enemy::BOSSHALCYONTURRET, .hp = large(8, 7),
+     .traits = trait::untargetable},
+    // It waits until Cyclonius sends it on an attack run.
+    {.name = "bosshalcyonsquid*", .kind = Enemy::BOSSHALCYONSQUID, .hp = large(40), .traits = trait::unscripted,
+     .speed = 0.5f, .rebuilt = large(25)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSHALCYON + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSHALCYON, fight},
-    {attackRun, flySquid},
-    {Enemy::BOSSHALCYONTURRET, workTurret},
+    {Enemy::BOSSHALCYON + Enemy::AI_INTRO, enter, 780},
+    {Enemy::BOSSHALCYON, fight, 800},
+    {attackRun, flySquid, 790},
+    {Enemy::BOSSHALCYONTURRET, workTurret, 770},
 };
 
 }  // namespace
 
-Scripts cycloniusScripts() {
-    return scripts;
+Family cycloniusFamily() {
+    return {"cyclonius", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -99,8 +99,8 @@ bool Enemy::isAIShoot(float endShootFrame, float interval, float shootPercent) {
     if (GameUI::stateFrame < 150 || !targetObj) return false;
     const float phase = std::fmod(static_cast<float>(stateFrame), interval);
     if (phase < static_cast<float>(shootFrame) || phase >= endShootFrame) return false;
-    // Deaths make the period fractional, and no whole tick would then ever fall on it.
-    if (stateFrame % std::max(roundToInt(GameUI::aiShootFrequency), 2) != 1) return false;
+    // Rounded: after a death the period has a fraction, no whole tick would fall on it, and no enemy would ever fire.
+    if (stateFrame % GameUI::aiShootPeriod != 1) return false;
     return static_cast<float>(Common::Rnd(100, *this)) < shootPercent;
 }
 

@@ -16,7 +16,7 @@ public:
     /// The standard death: coins, an explosion, a wreck and experience.
     void doDie();
 
-    /// The fire test. It can pass once in every GameUI::aiShootFrequency ticks, while the state tick modulo `interval`
+    /// The fire test. It can pass once in every GameUI::aiShootPeriod ticks, while the state tick modulo `interval`
     /// lies from shootFrame up to endShootFrame, and then does so `shootPercent` times in a hundred.
     bool isAIShoot(float endShootFrame, float interval, float shootPercent);
 

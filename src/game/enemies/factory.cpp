@@ -1,6 +1,7 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
+#include "game/flow/profile.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
@@ -53,9 +54,7 @@ Tick workWallTurret(Enemy& turret) {
     if (turret.isAIShoot(80, 220, GameUI::aiShootPercent)) {
         turret.shootAngle = headingOf(turret.object().forward());
         const Vec3 muzzle = turret.pos + directionOf(turret.shootAngle);
-        for (const float spread : {-0.8f, 0.0f, 0.8f}) {
-            fire(turret, Weapon::weaponLaserPink, muzzle, turret.shootAngle + spread);
-        }
+        fireFan(turret, Weapon::weaponLaserPink, muzzle, turret.shootAngle, {{-0.8f, 0.0f, 0.8f}});
     }
     return removeOffScreen(turret, {.fromTick = 181, .x = turret.removeRangeX, .y = 8});
 }
@@ -90,15 +89,40 @@ Tick stride(Enemy& walker) {
     return snipe(walker, 5);
 }
 
+void prepareCargo(Enemy& cargo) {
+    cargo.phaseFrame = 0;
+    cargo.damage = cargo.baseDamage = GameUI::aiDamageRatio * 20 + 20;
+    if (cargo.objParent) cargo.objLink = cargo.objParent->objLink;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYCARGO, Enemy::ENEMYCRAWLER1, Enemy::ENEMYWALKER1, Enemy::ENEMYWALLTURRET1,
+                         Enemy::BOSSTUMBLERFAN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosstumblerfan", .kind = Enemy::BOSSTUMBLERFAN, .traits = trait::untargetable, .speed = 0.2f,
+     .speedUp = 0.08f},
+    {.name = "enemywalker1", .kind = Enemy::ENEMYWALKER1, .hp = small(2, 4), .traits = trait::loose, .speed = 0.4f,
+     .speedUp = 0.2f},
+    {.name = "enemywallturret1", .kind = Enemy::ENEMYWALLTURRET1, .hp = small(20, 30), .speed = 0.4f, .speedUp = 0.2f},
+    {.name = "enemycrawler1", .kind = Enemy::ENEMYCRAWLER1, .hp = small(2, 3), .speed = 0.3f, .speedUp = 0.1f},
+    {.name = "enemycargo", .kind = Enemy::ENEMYCARGO, .hp = small(10, 14), .speed = 0.4f, .speedUp = 0.2f,
+     .also = prepareCargo},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSTUMBLERFAN, whirlFan}, {Enemy::ENEMYCARGO, carryCargo}, {Enemy::ENEMYWALLTURRET1, workWallTurret},
-    {Enemy::ENEMYCRAWLER1, patrol},    {Enemy::ENEMYWALKER1, stride},
+    {Enemy::BOSSTUMBLERFAN, whirlFan, 110},
+    {Enemy::ENEMYCARGO, carryCargo, 150},
+    {Enemy::ENEMYWALLTURRET1, workWallTurret, 120},
+    {Enemy::ENEMYCRAWLER1, patrol, 130},
+    {Enemy::ENEMYWALKER1, stride, 140},
 };
 
 }  // namespace
 
-Scripts factoryScripts() {
-    return scripts;
+Family factoryFamily() {
+    return {"factory", kinds, rows, scripts};
 }
 
 }  // namespace game

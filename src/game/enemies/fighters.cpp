@@ -1,4 +1,5 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/weapons/weapon.h"
@@ -48,17 +49,33 @@ Tick flyCruiser(Enemy& cruiser) {
     return removeOffScreen(cruiser, {.fromTick = 181, .x = 40});
 }
 
+constexpr int kinds[] = {Enemy::ENEMYCRUISER1, Enemy::ENEMYHUNTER1, Enemy::ENEMYHUNTERBLACK, Enemy::ENEMYPLANE3};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyhunter1", .kind = Enemy::ENEMYHUNTER1, .traits = trait::cruises, .speed = 0.4f, .rewardRatio = 2},
+    {.name = "enemyhunterblack", .kind = Enemy::ENEMYHUNTERBLACK, .traits = trait::cruises, .speed = 0.5f,
+     .rewardRatio = 2},
+    {.name = "enemyplane3", .kind = Enemy::ENEMYPLANE3, .traits = trait::cruises, .speed = 0.5f},
+    {.name = "enemyplane4", .kind = Enemy::ENEMYPLANE3, .traits = trait::cruises, .speed = 0.6f},
+    {.name = "enemycruiser1", .kind = Enemy::ENEMYCRUISER1, .hp = small(14, 19), .traits = trait::cruises,
+     .speed = 0.14f},
+    {.name = "enemymineship2", .kind = Enemy::ENEMYCRUISER1, .hp = small(12, 24), .traits = trait::cruises,
+     .speed = 0.16f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYPLANE3, flyPlane},
-    {Enemy::ENEMYHUNTER1, flyHunter},
-    {Enemy::ENEMYHUNTERBLACK, flyHunter},
-    {Enemy::ENEMYCRUISER1, flyCruiser},
+    {Enemy::ENEMYPLANE3, flyPlane, 810},
+    {Enemy::ENEMYHUNTER1, flyHunter, 820},
+    {Enemy::ENEMYHUNTERBLACK, flyHunter, 820},
+    {Enemy::ENEMYCRUISER1, flyCruiser, 880},
 };
 
 }  // namespace
 
-Scripts fighterScripts() {
-    return scripts;
+Family fighterFamily() {
+    return {"fighters", kinds, rows, scripts};
 }
 
 }  // namespace game

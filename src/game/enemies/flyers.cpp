@@ -1,4 +1,5 @@
 #include "game/core/clock.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/bosses.h"
 #include "game/flow/profile.h"
@@ -93,15 +94,32 @@ Tick spinRing(Enemy& ring) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYPLANE1,  Enemy::ENEMYPLANE2, Enemy::ENEMYTRAILER,
+                         Enemy::ENEMYCHOPPER, Enemy::ENEMYRING1,  Enemy::ENEMYRING2};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyring1", .kind = Enemy::ENEMYRING1, .traits = trait::untargetable},
+    {.name = "enemyring2", .kind = Enemy::ENEMYRING2, .traits = trait::untargetable},
+    {.name = "enemyplane1", .kind = Enemy::ENEMYPLANE1, .traits = trait::cruises, .speed = 0.45f},
+    {.name = "enemyplane2", .kind = Enemy::ENEMYPLANE2, .hp = fixed(1), .traits = trait::hpOnly | trait::cruises,
+     .speed = 0.5f},
+    {.name = "enemytrail1", .kind = Enemy::ENEMYTRAILER, .hp = fixed(0.5f), .speed = 0.3f},
+    {.name = "enemytrail2", .kind = Enemy::ENEMYTRAILER, .hp = fixed(0.5f), .speed = 0.3f},
+    {.name = "enemychopper", .kind = Enemy::ENEMYCHOPPER, .traits = trait::loose, .speed = 0.17f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYPLANE1, flyPlane},    {Enemy::ENEMYPLANE2, flyLightPlane}, {Enemy::ENEMYCHOPPER, flyChopper},
-    {Enemy::ENEMYTRAILER, flyTrailer}, {Enemy::ENEMYRING1, spinRing},       {Enemy::ENEMYRING2, spinRing},
+    {Enemy::ENEMYPLANE1, flyPlane, 1110},   {Enemy::ENEMYPLANE2, flyLightPlane, 1120},
+    {Enemy::ENEMYCHOPPER, flyChopper, 980}, {Enemy::ENEMYTRAILER, flyTrailer, 990},
+    {Enemy::ENEMYRING1, spinRing, 970},     {Enemy::ENEMYRING2, spinRing, 970},
 };
 
 }  // namespace
 
-Scripts flyerScripts() {
-    return scripts;
+Family flyerFamily() {
+    return {"flyers", kinds, rows, scripts};
 }
 
 }  // namespace game

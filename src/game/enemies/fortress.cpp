@@ -1,7 +1,7 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -135,19 +135,35 @@ Tick workSilo(Enemy& silo) {
     return removeOffScreen(silo, {.fromTick = 61, .x = 20});
 }
 
+constexpr int kinds[] = {Enemy::ENEMYROCKPILLAR,     Enemy::ENEMYMISSILESILO,   Enemy::STAGE11DOOR,
+                         Enemy::BOSSFORTRESS,        Enemy::BOSSFORTRESSTURRET, Enemy::BOSSFORTRESSTURRETLARGE,
+                         Enemy::BOSSFORTRESSSPAWNER, Enemy::SPAWNEDINTRO};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossfortressspawner", .kind = Enemy::BOSSFORTRESSSPAWNER, .hp = small(10, 30)},
+    {.name = "bossfortressturret", .kind = Enemy::BOSSFORTRESSTURRET, .hp = large(20, 40)},
+    {.name = "bossfortresslaser", .kind = Enemy::BOSSFORTRESSTURRETLARGE, .hp = large(80, 60)},
+    {.name = "bossfortress", .kind = Enemy::BOSSFORTRESS, .hp = large(100, 100), .boss = "THE FORTRESS"},
+    {.name = "enemyrockpillar1", .kind = Enemy::ENEMYROCKPILLAR, .hp = small(15, 30), .traits = trait::unscripted},
+    {.name = "enemymissilesilo1", .kind = Enemy::ENEMYMISSILESILO, .hp = small(3, 3)},
+    {.name = "stage11door", .kind = Enemy::STAGE11DOOR, .hp = small(10, 40), .traits = trait::unscripted},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSFORTRESS, holdOut},
-    {Enemy::BOSSFORTRESSTURRET, workTurret},
-    {Enemy::BOSSFORTRESSTURRETLARGE, workLaserTurret},
-    {Enemy::BOSSFORTRESSSPAWNER, workHatch},
-    {Enemy::SPAWNEDINTRO, leaveHatch},
-    {Enemy::ENEMYMISSILESILO, workSilo},
+    {Enemy::BOSSFORTRESS, holdOut, 280},
+    {Enemy::BOSSFORTRESSTURRET, workTurret, 300},
+    {Enemy::BOSSFORTRESSTURRETLARGE, workLaserTurret, 290},
+    {Enemy::BOSSFORTRESSSPAWNER, workHatch, 370},
+    {Enemy::SPAWNEDINTRO, leaveHatch, 380},
+    {Enemy::ENEMYMISSILESILO, workSilo, 320},
 };
 
 }  // namespace
 
-Scripts fortressScripts() {
-    return scripts;
+Family fortressFamily() {
+    return {"fortress", kinds, rows, scripts};
 }
 
 }  // namespace game

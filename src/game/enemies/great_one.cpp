@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/stage/camera.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
@@ -52,7 +54,7 @@ void throwBall(Enemy& boss) {
 void attack(Enemy& boss) {
     constexpr int opens = 280;
     const int phase = boss.stateFrame % 450;
-    if (phase < opens) shield(boss, 2);
+    if (phase < opens) protect(boss, 2);
     if (phase == 1 || phase == opens) {
         linked(boss, firingPoint).setActive(phase == opens);
         playClip(linked(boss, worm), phase == opens ? "enemygreatwormattack" : "enemygreatwormanim");
@@ -82,15 +84,28 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+void prepareGreatOne(Enemy& boss) {
+    for (const size_t index : {2, 3, 4}) prepare::tintSprite(boss.link(index), white.withAlpha(0));
+}
+
+constexpr int kinds[] = {Enemy::BOSSGREATONE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossgreatone", .kind = Enemy::BOSSGREATONE, .hp = small(150, 100), .traits = trait::intro, .speed = 0.3f,
+     .weaponResistance = 0.4f, .boss = "THE GREAT ONE", .also = prepareGreatOne},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSGREATONE + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSGREATONE, fight},
+    {Enemy::BOSSGREATONE + Enemy::AI_INTRO, enter, 330},
+    {Enemy::BOSSGREATONE, fight, 410},
 };
 
 }  // namespace
 
-Scripts greatOneScripts() {
-    return scripts;
+Family greatOneFamily() {
+    return {"great one", kinds, rows, scripts};
 }
 
 }  // namespace game

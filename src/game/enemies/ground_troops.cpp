@@ -1,4 +1,4 @@
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/flow/tuning.h"
 #include "game/weapons/weapon.h"
 
@@ -55,15 +55,35 @@ Tick driveTank(Enemy& tank) {
     return moveAndFire(tank, Weapon::crushinatorHoming, 250);
 }
 
+void prepareBuilding(Enemy& building) {
+    building.teamID = team::harmless;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYTROOPER, Enemy::ENEMYTANK1, Enemy::ENEMYTOWER1};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemytrooper", .kind = Enemy::ENEMYTROOPER, .traits = trait::cruises | trait::loose, .speed = 0.2f},
+    {.name = "enemytrooper2", .kind = Enemy::ENEMYTROOPER, .traits = trait::cruises | trait::loose, .speed = 0.2f},
+    {.name = "enemytank1", .kind = Enemy::ENEMYTANK1, .hp = small(5, 3),
+     .traits = trait::hpOnly | trait::cruises | trait::loose, .speed = 0.1f},
+    {.name = "enemytower1", .kind = Enemy::ENEMYTOWER1, .hp = small(35, 15), .traits = trait::unscripted},
+    {.name = "buildingp*", .hp = small(8, 8),
+     .traits = trait::hpOnly | trait::harmless | trait::loose | trait::untargetable, .rewardRatio = 0.3f,
+     .also = prepareBuilding},
+    {.name = "stage3car*", .traits = trait::harmless | trait::untargetable},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYTROOPER, marchTrooper},
-    {Enemy::ENEMYTANK1, driveTank},
+    {Enemy::ENEMYTROOPER, marchTrooper, 1090},
+    {Enemy::ENEMYTANK1, driveTank, 1100},
 };
 
 }  // namespace
 
-Scripts groundTroopScripts() {
-    return scripts;
+Family groundTroopFamily() {
+    return {"ground troops", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
+#include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
 
@@ -36,14 +38,22 @@ Tick haunt(Enemy& guki) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYGUKI};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemygouki", .kind = Enemy::ENEMYGUKI, .hp = small(30, 25), .speed = 0.3f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYGUKI, haunt},
+    {Enemy::ENEMYGUKI, haunt, 420},
 };
 
 }  // namespace
 
-Scripts gukiScripts() {
-    return scripts;
+Family gukiFamily() {
+    return {"guki", kinds, rows, scripts};
 }
 
 }  // namespace game

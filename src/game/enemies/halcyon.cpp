@@ -1,8 +1,12 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
+#include "game/stage/spawning.h"
 
 namespace game {
 namespace {
@@ -19,9 +23,9 @@ Tick descend(Enemy& boss) {
     if (isBetween(boss.stateFrame, 280, 289)) boss.vel = boss.vel * 0.8f + axis::up * 0.1f;
     if (boss.stateFrame >= 290) boss.vel *= 0.95f;
     if (boss.stateFrame > 300) boss.setState(boss.defaultState);
-    shield(boss, 10);
+    protect(boss, 10);
     for (GameObj* bird : boss.objPet) {
-        if (bird) shield(*bird, 10);
+        if (bird) protect(*bird, 10);
     }
     moveWithScroll(boss);
     return Tick::goOn;
@@ -121,18 +125,42 @@ Tick swoop(Enemy& bird) {
     return Tick::goOn;
 }
 
+void prepareKojorius(Enemy& boss) {
+    boss.placeAt(boss.spawnPos + axis::up * 40.0f);
+    prepare::crew(boss);
+}
+
+void prepareKojoriusBird(Enemy& bird) {
+    prepare::startClipAt(&bird.object(), "enemykojoriusbirdanim", Common::Rnd(1.0f));
+    bird.objParent = prepare::carrierOf(bird);
+    if (const Object* parent = bird.object().parent()) bird.spawnPos = bird.object().position() - parent->position();
+    bird.object().setParent(MapManager::rootRoom);
+}
+
+constexpr int kinds[] = {Enemy::BOSSKOJORIUS, Enemy::BOSSKOJORIUSPART};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosskojorius", .kind = Enemy::BOSSKOJORIUS, .hp = large(150),
+     .traits = trait::intro | trait::scriptedDeath, .speed = 0.15f, .boss = "HALCYON", .rebuilt = large(60, 60),
+     .also = prepareKojorius},
+    {.name = "enemykojoriusbird", .kind = Enemy::BOSSKOJORIUSPART, .hp = large(6, 8), .weaponResistance = 0.15f,
+     .also = prepareKojoriusBird},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSKOJORIUS + Enemy::AI_INTRO, descend},
-    {Enemy::BOSSKOJORIUS, fight},
-    {Enemy::BOSSKOJORIUS + Enemy::AI_DIE, die},
-    {perched, perch},
-    {swooping, swoop},
+    {Enemy::BOSSKOJORIUS + Enemy::AI_INTRO, descend, 890},
+    {Enemy::BOSSKOJORIUS, fight, 910},
+    {Enemy::BOSSKOJORIUS + Enemy::AI_DIE, die, 900},
+    {perched, perch, 920},
+    {swooping, swoop, 930},
 };
 
 }  // namespace
 
-Scripts halcyonScripts() {
-    return scripts;
+Family halcyonFamily() {
+    return {"halcyon", kinds, rows, scripts};
 }
 
 }  // namespace game

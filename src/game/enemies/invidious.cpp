@@ -1,6 +1,7 @@
+#include "engine/base/log.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -116,15 +117,28 @@ Tick fight(Enemy& prince) {
     return Tick::goOn;
 }
 
+void prepareInvidious(Enemy& /*prince*/) {
+    log("bossInvidous");
+}
+
+constexpr int kinds[] = {Enemy::BOSSINVIDIOUS};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossinvidious", .kind = Enemy::BOSSINVIDIOUS, .hp = large(310, 400), .traits = trait::intro,
+     .weaponResistance = 0.4f, .boss = "PRINCE INVIDIOUS", .also = prepareInvidious},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSINVIDIOUS + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSINVIDIOUS, fight},
+    {Enemy::BOSSINVIDIOUS + Enemy::AI_INTRO, enter, 160},
+    {Enemy::BOSSINVIDIOUS, fight, 170},
 };
 
 }  // namespace
 
-Scripts invidiousScripts() {
-    return scripts;
+Family invidiousFamily() {
+    return {"invidious", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
@@ -38,7 +39,7 @@ void bringPartIn(Enemy& boss, Side side) {
 Tick enter(Enemy& boss) {
     if (boss.stateFrame == 1) boss.placeAt(targetCamPos + Vec3(0, 25, -3));
     for (const Side side : {left, right}) bringPartIn(boss, side);
-    shield(boss, 10);
+    protect(boss, 10);
     if (boss.stateFrame > 60 && boss.pos.y > boss.spawnPos.y) {
         boss.placeAt({targetCamPos.x + 5, boss.pos.y - 0.2f, boss.pos.z});
     }
@@ -167,16 +168,32 @@ Tick flyBeamAttendant(Enemy& attendant) {
     return removeOffScreen(attendant, {.fromTick = 61, .x = 2});
 }
 
+void prepareMaliceHelper(Enemy& /*helper*/) {
+    log("malice helper");
+}
+
+constexpr int kinds[] = {Enemy::BOSSMALICE, Enemy::BOSSMALICEHELPER1, Enemy::BOSSMALICEHELPER2};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossmalice", .kind = Enemy::BOSSMALICE, .hp = large(280), .traits = trait::intro | trait::scriptedDeath,
+     .speed = 0.08f, .weaponResistance = 0.6f, .boss = "MALICE"},
+    {.name = "bossmalicehelper1", .kind = Enemy::BOSSMALICEHELPER1, .hp = small(5), .speed = 0.17f,
+     .also = prepareMaliceHelper},
+    {.name = "bossmalicehelper2", .kind = Enemy::BOSSMALICEHELPER2, .hp = small(5), .speed = 0.17f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSMALICE + Enemy::AI_INTRO, enter}, {Enemy::BOSSMALICE, fight},
-    {Enemy::BOSSMALICE + Enemy::AI_DIE, die},     {Enemy::BOSSMALICEHELPER1, flyMissileAttendant},
-    {Enemy::BOSSMALICEHELPER2, flyBeamAttendant},
+    {Enemy::BOSSMALICE + Enemy::AI_INTRO, enter, 620}, {Enemy::BOSSMALICE, fight, 630},
+    {Enemy::BOSSMALICE + Enemy::AI_DIE, die, 610},     {Enemy::BOSSMALICEHELPER1, flyMissileAttendant, 590},
+    {Enemy::BOSSMALICEHELPER2, flyBeamAttendant, 600},
 };
 
 }  // namespace
 
-Scripts maliceScripts() {
-    return scripts;
+Family maliceFamily() {
+    return {"malice", kinds, rows, scripts};
 }
 
 }  // namespace game

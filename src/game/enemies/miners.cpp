@@ -1,5 +1,6 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
@@ -70,22 +71,32 @@ void releaseRobot(Enemy& spawner) {
 }
 
 Tick workSpawner(Enemy& spawner) {
-    if (spawner.stateFrame < 100) shield(spawner, 2);
+    if (spawner.stateFrame < 100) protect(spawner, 2);
     if (spawner.stateFrame == 70) spawner.doAnim(spawner.name() + "anim");
     if (spawner.stateFrame > 110 && spawner.stateFrame % 15 == 1 && spawner.spawnID < 4) releaseRobot(spawner);
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYSPAWNER1, Enemy::ENEMYMINERROBOT1, Enemy::ENEMYMINERSHIP1};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyminerrobot1", .kind = Enemy::ENEMYMINERROBOT1, .traits = trait::loose, .speed = 0.15f},
+    {.name = "enemymineship1", .kind = Enemy::ENEMYMINERSHIP1, .hp = small(20, 50), .speed = 0.2f},
+    {.name = "enemyspawner1", .kind = Enemy::ENEMYSPAWNER1, .hp = small(12), .rewardRatio = 0.5f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYMINERROBOT1, flyRobot},
-    {Enemy::ENEMYMINERSHIP1, flyShip},
-    {Enemy::ENEMYSPAWNER1, workSpawner},
+    {Enemy::ENEMYMINERROBOT1, flyRobot, 1160},
+    {Enemy::ENEMYMINERSHIP1, flyShip, 1180},
+    {Enemy::ENEMYSPAWNER1, workSpawner, 1170},
 };
 
 }  // namespace
 
-Scripts minerScripts() {
-    return scripts;
+Family minerFamily() {
+    return {"miners", kinds, rows, scripts};
 }
 
 }  // namespace game

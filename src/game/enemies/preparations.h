@@ -1,39 +1,28 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/math/color.h"
+
+namespace engine {
+class Object;
+}
+
 namespace game {
 
 class Enemy;
 
-/// What some rows of the catalogue do that no column can say.
+/// What the rows of more than one family do that no column can say, and the helpers of those that only one does.
 namespace prepare {
 
-void ghost(Enemy& ghost);
-void tumblerHub(Enemy& hub);
 void bossPart(Enemy& part);
-void cargo(Enemy& cargo);
-void invidious(Enemy& prince);
+/// Its objPet are every enemy in it and beneath it.
 void crew(Enemy& boss);
-void atomicBoy(Enemy& boy);
-void thruster(Enemy& thruster);
-void threeWayTurret(Enemy& turret);
-void crushinator(Enemy& boss);
-void slowDrift(Enemy& rock);
-void fastDrift(Enemy& boulder);
-void terrivore(Enemy& head);
-void terrivoreSegment(Enemy& segment);
-void building(Enemy& building);
-void blackBird(Enemy& boss);
-void kojorius(Enemy& boss);
-void kojoriusBird(Enemy& bird);
-void moored(Enemy& ship);
-void bigWorm(Enemy& worm);
-void protohydra(Enemy& boss);
-void snake(Enemy& head);
-void purpleWorm(Enemy& head);
-void watcher(Enemy& watcher);
-void maliceHelper(Enemy& helper);
-void baby(Enemy& baby);
-void greatOne(Enemy& boss);
+
+void startClipAt(const engine::Object* object, std::string_view clip, float time);
+void tintSprite(const engine::Object* object, engine::Color color);
+/// The enemy of the object that it stands on, if that is one.
+Enemy* carrierOf(const Enemy& enemy);
 
 }  // namespace prepare
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/core/common.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -70,7 +72,7 @@ void callMinion(Enemy& boss) {
 }
 
 Tick enter(Enemy& boss) {
-    shield(boss, 10);
+    protect(boss, 10);
     if (boss.stateFrame > 240) boss.setState(boss.defaultState);
     return Tick::end;
 }
@@ -86,15 +88,29 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+void prepareProtohydra(Enemy& boss) {
+    prepare::startClipAt(boss.link(1), "bossprotohydraanim", 0.33f);
+    prepare::startClipAt(boss.link(2), "bossprotohydraanim", 0.66f);
+}
+
+constexpr int kinds[] = {Enemy::BOSSPROTOHYDRA};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossprotohydra", .kind = Enemy::BOSSPROTOHYDRA, .hp = large(300, 300), .traits = trait::intro,
+     .weaponResistance = 0.5f, .boss = "PROTOHYDRA", .also = prepareProtohydra},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSPROTOHYDRA + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSPROTOHYDRA, fight},
+    {Enemy::BOSSPROTOHYDRA + Enemy::AI_INTRO, enter, 720},
+    {Enemy::BOSSPROTOHYDRA, fight, 730},
 };
 
 }  // namespace
 
-Scripts protohydraScripts() {
-    return scripts;
+Family protohydraFamily() {
+    return {"protohydra", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/core/clock.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/bosses.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
@@ -125,19 +127,37 @@ Tick dropTrash(Enemy& trash) {
     return removeOffScreen(trash, {.fromTick = 181, .y = 20});
 }
 
+constexpr int kinds[] = {Enemy::BOSSRECYCLER, Enemy::BOSSRECYCLERBOT, Enemy::BOSSRECYCLERTRASH,
+                         Enemy::BOSSRECYCLERTRAIN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossrecycler", .kind = Enemy::BOSSRECYCLER, .hp = large(200, 20), .traits = trait::intro},
+    // The Recycler shows the hit points of its core against its own, so the core is given as many.
+    {.name = "bossrecyclercore", .hp = large(200, 20)},
+    {.name = "bossrecyclerbot", .kind = Enemy::BOSSRECYCLERBOT, .hp = large(140, 100), .traits = trait::intro,
+     .speed = 0.25f, .also = prepare::bossPart},
+    {.name = "bossrecyclertrain", .kind = Enemy::BOSSRECYCLERTRAIN, .hp = fixed(1), .traits = trait::hpOnly,
+     .speed = 0.4f, .speedUp = 0.1f},
+    {.name = "bossrecyclertrash*", .kind = Enemy::BOSSRECYCLERTRASH, .hp = large(2, 2), .speed = 0.28f,
+     .speedUp = 0.05f},
+    {.name = "bossrecyclertrash4", .kind = Enemy::BOSSRECYCLERTRASH, .hp = large(6, 12)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSRECYCLER + Enemy::AI_INTRO, enter},
-    {Enemy::BOSSRECYCLER, fight},
-    {Enemy::BOSSRECYCLERBOT + Enemy::AI_INTRO, holdBot},
-    {Enemy::BOSSRECYCLERBOT, patrolBot},
-    {Enemy::BOSSRECYCLERTRAIN, flyTrain},
-    {Enemy::BOSSRECYCLERTRASH, dropTrash},
+    {Enemy::BOSSRECYCLER + Enemy::AI_INTRO, enter, 570},
+    {Enemy::BOSSRECYCLER, fight, 580},
+    {Enemy::BOSSRECYCLERBOT + Enemy::AI_INTRO, holdBot, 560},
+    {Enemy::BOSSRECYCLERBOT, patrolBot, 530},
+    {Enemy::BOSSRECYCLERTRAIN, flyTrain, 540},
+    {Enemy::BOSSRECYCLERTRASH, dropTrash, 550},
 };
 
 }  // namespace
 
-Scripts recyclerScripts() {
-    return scripts;
+Family recyclerFamily() {
+    return {"recycler", kinds, rows, scripts};
 }
 
 }  // namespace game

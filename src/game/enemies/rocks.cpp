@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/parts.h"
 #include "game/stage/play_field.h"
 
@@ -71,7 +72,7 @@ Tick breakBoulder(Enemy& boulder) {
 
 Tick hurtleHardBoulder(Enemy& boulder) {
     if (boulder.stateFrame == 1) setAdrift(boulder, false);
-    shield(boulder, 2);
+    protect(boulder, 2);
     boulder.vel.x = 0.99f * boulder.vel.x - 0.01f;
     boulder.vel.y *= 0.99f;
     roll(boulder);
@@ -79,21 +80,45 @@ Tick hurtleHardBoulder(Enemy& boulder) {
     return removeBehind(boulder, camRangeX + 20);
 }
 
+void prepareSlowDrift(Enemy& rock) {
+    rock.walkSpeed = Common::Rnd(0.04f) + 0.07f;
+}
+
+void prepareFastDrift(Enemy& boulder) {
+    boulder.walkSpeed = Common::Rnd(0.05f) + 0.2f;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYROCK1, Enemy::ENEMYROCK2, Enemy::ENEMYROCK3, Enemy::ENEMYBOULDER1,
+                         Enemy::ENEMYBOULDER2};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyrock1", .kind = Enemy::ENEMYROCK1, .hp = small(7), .traits = trait::scriptedDeath,
+     .rewardRatio = 0.5f, .also = prepareSlowDrift},
+    {.name = "enemyrock2", .kind = Enemy::ENEMYROCK2, .hp = small(7), .traits = trait::scriptedDeath,
+     .rewardRatio = 0.5f, .also = prepareSlowDrift},
+    {.name = "enemyrock3", .kind = Enemy::ENEMYROCK3, .hp = small(4), .rewardRatio = 0, .also = prepareSlowDrift},
+    {.name = "enemyboulder1", .kind = Enemy::ENEMYBOULDER1, .hp = small(11), .traits = trait::scriptedDeath,
+     .also = prepareSlowDrift},
+    {.name = "enemyboulder2", .kind = Enemy::ENEMYBOULDER2, .also = prepareFastDrift},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYROCK1, driftRock},
-    {Enemy::ENEMYROCK2, driftRock},
-    {Enemy::ENEMYROCK3, driftRock},
-    {Enemy::ENEMYROCK1 + Enemy::AI_DIE, splitRock},
-    {Enemy::ENEMYROCK2 + Enemy::AI_DIE, splitRock},
-    {Enemy::ENEMYBOULDER1, driftBoulder},
-    {Enemy::ENEMYBOULDER1 + Enemy::AI_DIE, breakBoulder},
-    {Enemy::ENEMYBOULDER2, hurtleHardBoulder},
+    {Enemy::ENEMYROCK1, driftRock, 1130},
+    {Enemy::ENEMYROCK2, driftRock, 1130},
+    {Enemy::ENEMYROCK3, driftRock, 1130},
+    {Enemy::ENEMYROCK1 + Enemy::AI_DIE, splitRock, 1140},
+    {Enemy::ENEMYROCK2 + Enemy::AI_DIE, splitRock, 1150},
+    {Enemy::ENEMYBOULDER1, driftBoulder, 650},
+    {Enemy::ENEMYBOULDER1 + Enemy::AI_DIE, breakBoulder, 660},
+    {Enemy::ENEMYBOULDER2, hurtleHardBoulder, 640},
 };
 
 }  // namespace
 
-Scripts rockScripts() {
-    return scripts;
+Family rockFamily() {
+    return {"rocks", kinds, rows, scripts};
 }
 
 }  // namespace game

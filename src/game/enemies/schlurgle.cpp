@@ -2,7 +2,7 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 #include "game/weapons/weapon.h"
@@ -75,12 +75,14 @@ void releaseMinions(Enemy& boss) {
     body.lookAt(minion->pos + axis::up, axis::back);
 }
 
+void launchBall(GameObj& ball, float heading) {
+    ball.vel = directionOf(heading) * 0.4f;
+    ball.euler = anglesOf(heading);
+    moveForward(ball.object(), 3);
+}
+
 void fireBall(Enemy& boss, int kind, const Object& gun) {
-    GameObj* ball = fire(boss, kind, gun.position(), boss.shootAngle);
-    if (!ball) return;
-    ball->vel = directionOf(boss.shootAngle) * 0.4f;
-    ball->euler = anglesOf(boss.shootAngle);
-    moveForward(ball->object(), 3);
+    if (GameObj* ball = fire(boss, kind, gun.position(), boss.shootAngle)) launchBall(*ball, boss.shootAngle);
 }
 
 /// Both sprays turn the one angle, so they sweep faster while both fire.
@@ -109,10 +111,10 @@ void fireFan(Enemy& boss) {
     Object* gun = boss.link(bigGun);
     if (!gun || boss.pos.x >= targetCamPos.x - 5) return;
     waveGun(boss, *gun, 4, 0.04f);
-    for (const float spread : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        boss.shootAngle = spread + headingOf(gun->forward());
-        fireBall(boss, Weapon::invidiousBall, *gun);
-    }
+    const float heading = headingOf(gun->forward());
+    fireFan(boss, Weapon::invidiousBall, gun->position(), heading, {{-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}, 0, launchBall});
+    // The sprays sweep on from the last ball.
+    boss.shootAngle = heading + 1;
 }
 
 Tick fight(Enemy& boss) {
@@ -135,15 +137,28 @@ Tick fight(Enemy& boss) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::BOSSSCHLURGLE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossschlurgle", .kind = Enemy::BOSSSCHLURGLE, .hp = large(230, 230),
+     .traits = trait::intro | trait::cruises, .speed = 0.4f, .weaponResistance = 0.5f, .boss = "SCHLURGLE THE WISE"},
+    {.name = "schlurglebody", .hp = large(150), .traits = trait::hpOnly},
+    {.name = "schlurglespawner", .hp = large(200), .traits = trait::hpOnly},
+    {.name = "schlurglebiggun", .hp = large(300), .traits = trait::hpOnly},
+    {.name = "schlurglespray", .hp = large(200), .traits = trait::hpOnly},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSSCHLURGLE + Enemy::AI_INTRO, rise},
-    {Enemy::BOSSSCHLURGLE, fight},
+    {Enemy::BOSSSCHLURGLE + Enemy::AI_INTRO, rise, 10},
+    {Enemy::BOSSSCHLURGLE, fight, 20},
 };
 
 }  // namespace
 
-Scripts schlurgleScripts() {
-    return scripts;
+Family schlurgleFamily() {
+    return {"schlurgle", kinds, rows, scripts};
 }
 
 }  // namespace game

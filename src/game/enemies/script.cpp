@@ -29,17 +29,13 @@ float rollWhole(Enemy& enemy, int range) {
     return static_cast<float>(Common::Rnd(range, enemy));
 }
 
-void shield(GameObj& actor, int ticks) {
-    actor.invFrame = Common::FrameCount() + ticks;
-}
-
 void switchTogether(Enemy& enemy, int state) {
     enemy.setState(state);
     if (Common::isMasterClient()) enemy.sendAction();
 }
 
 void finishDying(Enemy& enemy) {
-    shield(enemy, 10);
+    protect(enemy, 10);
     enemy.setState(Enemy::S_DIE);
 }
 
@@ -69,14 +65,7 @@ void moveForward(Object& object, float distance) {
 void walkOntoPlayPlane(GameObj& actor) {
     Object& body = actor.object();
     body.lookAt(MyCamera::position());
-    const Vec3 step = body.forward() * 0.5f;
-    const float depth = MapManager::targetCamPos.z;
-    // A line that runs along the plane, or away from it, never arrives.
-    constexpr int mostSteps = 1000;
-    Vec3 point = body.position();
-    for (int i = 0; i < mostSteps && point.z > depth; ++i) point += step;
-    for (int i = 0; i < mostSteps && point.z < depth; ++i) point -= step;
-    actor.placeAt(point);
+    actor.placeAt(MapManager::stepOntoPlayPlane(body.position(), body.forward() * 0.5f, 1000));
 }
 
 bool isTargetWithin(const Enemy& enemy, float distance) {
@@ -119,6 +108,15 @@ GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading) {
 GameObj* fireAimed(Enemy& enemy, int kind) {
     enemy.shootAngle = snapTo(headingToTarget(enemy), pi / 8);
     return fire(enemy, kind, enemy.pos, enemy.shootAngle);
+}
+
+void fireFan(Enemy& enemy, int kind, Vec3 from, float heading, const Fan& fan) {
+    for (const float spread : fan.spreads) {
+        const float shotHeading = heading + spread;
+        const Vec3 start = fan.reach == 0 ? from : from + directionOf(shotHeading) * fan.reach;
+        GameObj* shot = fire(enemy, kind, start, shotHeading);
+        if (shot && fan.launch) fan.launch(*shot, shotHeading);
+    }
 }
 
 void setRestingDirection(Enemy& enemy, Vec3 direction) {

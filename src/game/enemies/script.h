@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -11,13 +12,16 @@ namespace game {
 /// How a script leaves the tick. After `goOn`, a state that it has switched to may still get its turn.
 enum class Tick { goOn, end };
 
-/// What an enemy does in one tick of a state.
+/// What an enemy does in one tick of a state, and when in the tick. The scripts of every family take their turns in
+/// rising order of `turn`, and states of one family may share a turn. So a script that switches to a state of a later
+/// turn has that state's script run at once, at state tick 0; one of an earlier turn or the same runs from the next
+/// tick.
 struct Script {
     int state;
     Tick (*run)(Enemy&);
+    int turn;
 };
 
-/// The scripts of a family of kinds. Each family has a file, and a line in families.cpp.
 using Scripts = std::span<const Script>;
 
 /// Runs the script of the enemy's state, and then of any later state that it switches to.
@@ -45,8 +49,6 @@ inline float stateTime(const Enemy& enemy) {
 /// A whole number below `range`, drawn on its own index.
 float rollWhole(Enemy& enemy, int range);
 
-/// Nothing hurts it for so many ticks.
-void shield(GameObj& actor, int ticks);
 /// Every peer switches by itself, and the master client's message brings the others into step.
 void switchTogether(Enemy& enemy, int state);
 /// Goes on from a scripted death to the standard one. Another hit cannot start the script again.
@@ -90,6 +92,16 @@ void flickerBeam(const Enemy& enemy, Object& beam, Object& ball, float size = 1)
 GameObj* fire(Enemy& enemy, int kind, Vec3 from, float heading);
 /// Fires at the target, in the nearest of sixteen directions.
 GameObj* fireAimed(Enemy& enemy, int kind);
+
+/// Shots spread about a heading, in this order.
+struct Fan {
+    std::initializer_list<float> spreads;
+    /// Each starts so far out from the point along its own heading.
+    float reach = 0;
+    /// What each shot does besides, given its heading.
+    void (*launch)(GameObj& shot, float heading) = nullptr;
+};
+void fireFan(Enemy& enemy, int kind, Vec3 from, float heading, const Fan& fan);
 
 /// Notes the direction about which a gun swings, in startAngle and startEulerZ.
 void setRestingDirection(Enemy& enemy, Vec3 direction);

@@ -1,3 +1,5 @@
+#include "engine/base/log.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/flow/tuning.h"
@@ -106,16 +108,46 @@ Tick flingWormSegment(Enemy& segment) {
     return tumble(segment) == Tick::end ? Tick::end : removeOffScreen(segment, farOutside);
 }
 
+/// Its segments learn their places and the head's course.
+void numberSegments(Enemy& head) {
+    for (size_t i = 0; i < head.objLink.size(); ++i) {
+        auto* segment = head.link(i) ? head.link(i)->get<GameObj>() : nullptr;
+        if (!segment) continue;
+        segment->spawnID = static_cast<int>(i);
+        segment->valList = head.valList;
+    }
+}
+
+void numberWormSegments(Enemy& head) {
+    numberSegments(head);
+    log("purple!");
+}
+
+constexpr int kinds[] = {Enemy::ENEMYSNAKE1,     Enemy::ENEMYSNAKE1PART,     Enemy::ENEMYSNAKE1SPIN,
+                         Enemy::ENEMYWORMPURPLE, Enemy::ENEMYWORMPURPLEPART, Enemy::ENEMYWORMPURPLESPIN};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemysnake1", .kind = Enemy::ENEMYSNAKE1, .hp = small(6, 10), .rewardRatio = 1.5f,
+     .also = numberSegments},
+    {.name = "enemywormpurple", .kind = Enemy::ENEMYWORMPURPLE, .hp = small(30, 30), .rewardRatio = 1.5f,
+     .also = numberWormSegments},
+    // Their heads give them their states.
+    {.name = "snakehead"}, {.name = "snakepart*"}, {.name = "snaketail"},
+    {.name = "purplehead"}, {.name = "purplepart*"}, {.name = "purpletail"},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSNAKE1, uncoil<snake>},          {Enemy::ENEMYSNAKE1PART, flySnakeSegment},
-    {Enemy::ENEMYSNAKE1SPIN, dropSnakeSegment},   {Enemy::ENEMYWORMPURPLE, uncoil<purpleWorm>},
-    {Enemy::ENEMYWORMPURPLEPART, flyWormSegment}, {Enemy::ENEMYWORMPURPLESPIN, flingWormSegment},
+    {Enemy::ENEMYSNAKE1, uncoil<snake>, 690},          {Enemy::ENEMYSNAKE1PART, flySnakeSegment, 710},
+    {Enemy::ENEMYSNAKE1SPIN, dropSnakeSegment, 700},   {Enemy::ENEMYWORMPURPLE, uncoil<purpleWorm>, 440},
+    {Enemy::ENEMYWORMPURPLEPART, flyWormSegment, 460}, {Enemy::ENEMYWORMPURPLESPIN, flingWormSegment, 450},
 };
 
 }  // namespace
 
-Scripts serpentScripts() {
-    return scripts;
+Family serpentFamily() {
+    return {"serpents", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 #include "engine/scene/scene.h"
 #include "game/core/clock.h"
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/right_angles.h"
-#include "game/enemies/script.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
@@ -63,16 +63,26 @@ Tick outrunScroll(Enemy& sai) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::STAGE13DEBRIS, Enemy::ENEMYSEWERBOT, Enemy::ENEMYSAI};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "stage13debris*", .kind = Enemy::STAGE13DEBRIS},
+    {.name = "enemysewerbot", .kind = Enemy::ENEMYSEWERBOT},
+    {.name = "enemysai", .kind = Enemy::ENEMYSAI, .hp = large(70, 150)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSEWERBOT, prowl},
-    {Enemy::STAGE13DEBRIS, floatDebris},
-    {Enemy::ENEMYSAI, outrunScroll},
+    {Enemy::ENEMYSEWERBOT, prowl, 190},
+    {Enemy::STAGE13DEBRIS, floatDebris, 200},
+    {Enemy::ENEMYSAI, outrunScroll, 180},
 };
 
 }  // namespace
 
-Scripts sewerScripts() {
-    return scripts;
+Family sewerFamily() {
+    return {"sewers", kinds, rows, scripts};
 }
 
 }  // namespace game

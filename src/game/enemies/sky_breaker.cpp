@@ -1,3 +1,4 @@
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/enemies/parts.h"
 #include "game/stage/camera.h"
@@ -48,24 +49,41 @@ Tick founder(Enemy& ship) {
 }
 
 Tick workBay(Enemy& bay, int cycle, int fighters, std::string_view clip) {
-    if (bay.stateFrame < 80) shield(bay, 2);
+    if (bay.stateFrame < 80) protect(bay, 2);
     if (bay.pos.x >= targetCamPos.x + camRangeX || bay.spawnID >= fighters) return Tick::goOn;
     if (bay.stateFrame % cycle == 180) bay.doAnim(clip);
     if (bay.stateFrame % cycle == 210) launchFromBay(bay, 0.8f, bay.object().up());
     return Tick::goOn;
 }
 
+void prepareMoored(Enemy& ship) {
+    ship.walkSpeed = 0;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYSKYBREAKER, Enemy::ENEMYSKYBREAKERSPAWNER, Enemy::ENEMYSUPERSPAWNER};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30), .traits = trait::untargetable,
+     .speed = 0.12f, .removeRangeX = 100},
+    {.name = "enemysuperskybreaker", .kind = Enemy::ENEMYSKYBREAKER, .hp = small(30),
+     .traits = trait::scriptedDeath | trait::untargetable, .removeRangeX = 260, .also = prepareMoored},
+    {.name = "enemyskybreakerspawner", .kind = Enemy::ENEMYSKYBREAKERSPAWNER, .hp = small(5, 3)},
+    {.name = "enemysuperspawner", .kind = Enemy::ENEMYSUPERSPAWNER, .hp = small(6, 13)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSKYBREAKER, cruise},
-    {Enemy::ENEMYSKYBREAKER + Enemy::AI_DIE, founder},
-    {Enemy::ENEMYSKYBREAKERSPAWNER, [](Enemy& bay) { return workBay(bay, 400, 1, "enemyskyspawneranim"); }},
-    {Enemy::ENEMYSUPERSPAWNER, [](Enemy& bay) { return workBay(bay, 300, 2, "enemysuperspawneranim"); }},
+    {Enemy::ENEMYSKYBREAKER, cruise, 870},
+    {Enemy::ENEMYSKYBREAKER + Enemy::AI_DIE, founder, 830},
+    {Enemy::ENEMYSKYBREAKERSPAWNER, [](Enemy& bay) { return workBay(bay, 400, 1, "enemyskyspawneranim"); }, 840},
+    {Enemy::ENEMYSUPERSPAWNER, [](Enemy& bay) { return workBay(bay, 300, 2, "enemysuperspawneranim"); }, 850},
 };
 
 }  // namespace
 
-Scripts skyBreakerScripts() {
-    return scripts;
+Family skyBreakerFamily() {
+    return {"sky breaker", kinds, rows, scripts};
 }
 
 }  // namespace game

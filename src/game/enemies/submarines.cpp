@@ -1,5 +1,6 @@
+#include "game/enemies/family.h"
 #include "game/enemies/mine.h"
-#include "game/enemies/script.h"
+#include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
 
 namespace game {
@@ -60,16 +61,31 @@ Tick sailZigzag(Enemy& submarine) {
     return moveAndLay(submarine);
 }
 
+constexpr int kinds[] = {Enemy::ENEMYSUBMARINESTRAIGHT, Enemy::ENEMYSUBMARINEZIGZAG, Enemy::ENEMYSUBMARINEZIGZAG2};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemysubmarine1", .kind = Enemy::ENEMYSUBMARINESTRAIGHT, .hp = small(2, 3), .traits = trait::cruises,
+     .speed = 0.6f},
+    {.name = "enemysubmarine2", .kind = Enemy::ENEMYSUBMARINESTRAIGHT, .hp = small(2, 3), .traits = trait::cruises,
+     .speed = 0.6f},
+    {.name = "enemysubmarine3", .kind = Enemy::ENEMYSUBMARINEZIGZAG, .hp = small(2, 3), .traits = trait::cruises,
+     .speed = 0.5f},
+    {.name = "enemysubmarine4", .kind = Enemy::ENEMYSUBMARINEZIGZAG, .hp = small(2, 3), .traits = trait::cruises,
+     .speed = 0.5f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSUBMARINESTRAIGHT, sailStraight},
-    {Enemy::ENEMYSUBMARINEZIGZAG, sailZigzag},
-    {Enemy::ENEMYSUBMARINEZIGZAG2, sailZigzag},
+    {Enemy::ENEMYSUBMARINESTRAIGHT, sailStraight, 260},
+    {Enemy::ENEMYSUBMARINEZIGZAG, sailZigzag, 270},
+    {Enemy::ENEMYSUBMARINEZIGZAG2, sailZigzag, 270},
 };
 
 }  // namespace
 
-Scripts submarineScripts() {
-    return scripts;
+Family submarineFamily() {
+    return {"submarines", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
@@ -49,15 +50,25 @@ Tick roam(Enemy& swarm) {
     return Tick::goOn;
 }
 
+constexpr int kinds[] = {Enemy::ENEMYSWARMBIG, Enemy::ENEMYSWARMSMALL};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyswarmbig", .kind = Enemy::ENEMYSWARMBIG, .hp = small(40, 60), .speed = 0.2f, .midBoss = "THE SWARM"},
+    {.name = "enemyswarmsmall", .kind = Enemy::ENEMYSWARMSMALL, .hp = small(20, 50), .speed = 0.2f,
+     .midBoss = "THE SWARM"},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYSWARMBIG, roam},
-    {Enemy::ENEMYSWARMSMALL, roam},
+    {Enemy::ENEMYSWARMBIG, roam, 430},
+    {Enemy::ENEMYSWARMSMALL, roam, 430},
 };
 
 }  // namespace
 
-Scripts swarmScripts() {
-    return scripts;
+Family swarmFamily() {
+    return {"swarm", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/clock.h"
 #include "game/core/random.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/stage/play_field.h"
 
 namespace game {
@@ -123,17 +124,32 @@ Tick comeAndGo(Enemy& wall) {
     return Tick::goOn;
 }
 
+void prepareGhost(Enemy& ghost) {
+    if (auto* collider = ghost.object().getInChildren<BoxCollider>()) collider->setEnabled(false);
+    prepare::tintSprite(&ghost.object(), white * 0);
+}
+
+constexpr int kinds[] = {Enemy::ENEMYGHOST, Enemy::ENEMYSCORPION1, Enemy::ENEMYGHOSTWALL};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemyghost", .kind = Enemy::ENEMYGHOST, .hp = small(1, 1), .traits = trait::intro, .also = prepareGhost},
+    {.name = "enemyscorpion1", .kind = Enemy::ENEMYSCORPION1, .hp = small(10, 10)},
+    {.name = "enemyghostwall", .kind = Enemy::ENEMYGHOSTWALL, .hp = small(5)},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYGHOST + Enemy::AI_INTRO, materialise},
-    {Enemy::ENEMYGHOST, haunt},
-    {Enemy::ENEMYSCORPION1, scuttle},
-    {Enemy::ENEMYGHOSTWALL, comeAndGo},
+    {Enemy::ENEMYGHOST + Enemy::AI_INTRO, materialise, 40},
+    {Enemy::ENEMYGHOST, haunt, 50},
+    {Enemy::ENEMYSCORPION1, scuttle, 30},
+    {Enemy::ENEMYGHOSTWALL, comeAndGo, 60},
 };
 
 }  // namespace
 
-Scripts templeScripts() {
-    return scripts;
+Family templeFamily() {
+    return {"temple", kinds, rows, scripts};
 }
 
 }  // namespace game

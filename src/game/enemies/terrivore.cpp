@@ -1,7 +1,9 @@
 #include "game/core/common.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
+#include "game/flow/profile.h"
+#include "game/flow/tuning.h"
 #include "game/stage/map_manager.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
@@ -217,18 +219,37 @@ Tick awaitRegrowth(Enemy& segment) {
     return Tick::goOn;
 }
 
+void prepareTerrivore(Enemy& head) {
+    if (GameUI::mapID != scrapyardMap) head.introState = Enemy::BOSSTERRIVORE + Enemy::AI_INTRO;
+}
+
+void prepareTerrivoreSegment(Enemy& segment) {
+    segment.hp += Common::Rnd(2.0f, segment);
+}
+
+constexpr int kinds[] = {Enemy::BOSSTERRIVORE, Enemy::BOSSTERRIVOREPART};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bossterrivore", .kind = Enemy::BOSSTERRIVORE, .hp = large(240), .speed = 0.15f,
+     .boss = "THE TUNNELING TERRIVOR", .rebuilt = large(120, 120), .also = prepareTerrivore},
+    {.name = "terrivore*", .kind = Enemy::BOSSTERRIVOREPART, .hp = large(4, 3),
+     .traits = trait::scriptedDeath | trait::hpOnly, .weaponResistance = 0.6f, .also = prepareTerrivoreSegment},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSTERRIVORE + Enemy::AI_INTRO, enter},
-    {burrowing, burrow},
-    {leaping, leap},
-    {Enemy::BOSSTERRIVOREPART, workSegment},
-    {Enemy::BOSSTERRIVOREPART + Enemy::AI_DIE, awaitRegrowth},
+    {Enemy::BOSSTERRIVORE + Enemy::AI_INTRO, enter, 1190},
+    {burrowing, burrow, 1200},
+    {leaping, leap, 1210},
+    {Enemy::BOSSTERRIVOREPART, workSegment, 1220},
+    {Enemy::BOSSTERRIVOREPART + Enemy::AI_DIE, awaitRegrowth, 1230},
 };
 
 }  // namespace
 
-Scripts terrivoreScripts() {
-    return scripts;
+Family terrivoreFamily() {
+    return {"terrivore", kinds, rows, scripts};
 }
 
 }  // namespace game

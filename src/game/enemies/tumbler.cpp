@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "game/core/clock.h"
 #include "game/core/random.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/bosses.h"
 #include "game/stage/play_field.h"
 #include "game/weapons/weapon.h"
@@ -81,17 +84,33 @@ Tick circle(Enemy& bot) {
     return Tick::goOn;
 }
 
+// It dies only through its parts.
+void prepareTumblerHub(Enemy& hub) {
+    hub.invFrame = std::numeric_limits<int>::max();
+}
+
+constexpr int kinds[] = {Enemy::BOSSTUMBLER, Enemy::BOSSTUMBLERBOT};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "bosstumbler", .kind = Enemy::BOSSTUMBLER, .hp = fixed(1),
+     .traits = trait::intro | trait::hpOnly | trait::untargetable, .also = prepareTumblerHub},
+    {.name = "bosstumblerbot", .kind = Enemy::BOSSTUMBLERBOT, .hp = large(150, 190), .traits = trait::intro,
+     .also = prepare::bossPart},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::BOSSTUMBLER + Enemy::AI_INTRO, spinUp},
-    {Enemy::BOSSTUMBLER, tumble},
-    {Enemy::BOSSTUMBLERBOT + Enemy::AI_INTRO, waitForDrum},
-    {Enemy::BOSSTUMBLERBOT, circle},
+    {Enemy::BOSSTUMBLER + Enemy::AI_INTRO, spinUp, 70},
+    {Enemy::BOSSTUMBLER, tumble, 80},
+    {Enemy::BOSSTUMBLERBOT + Enemy::AI_INTRO, waitForDrum, 90},
+    {Enemy::BOSSTUMBLERBOT, circle, 100},
 };
 
 }  // namespace
 
-Scripts tumblerScripts() {
-    return scripts;
+Family tumblerFamily() {
+    return {"tumbler", kinds, rows, scripts};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/sound.h"
-#include "game/enemies/script.h"
+#include "game/enemies/family.h"
+#include "game/enemies/preparations.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
 #include "game/stage/spawning.h"
@@ -60,9 +61,7 @@ Tick workBulletTurret(Enemy& turret) {
 Tick workThreeWayTurret(Enemy& turret) {
     const Object& gun = workEmplacement(turret, turret.object().up());
     if (turret.isAIShoot(80, 200, GameUI::aiShootPercent)) {
-        for (const float spread : {-0.6f, 0.0f, 0.6f}) {
-            fire(turret, Weapon::weaponBullet, muzzleOf(turret, gun, 1), turret.shootAngle + spread);
-        }
+        fireFan(turret, Weapon::weaponBullet, muzzleOf(turret, gun, 1), turret.shootAngle, {{-0.6f, 0.0f, 0.6f}});
     }
     return removeOffScreen(turret, {.fromTick = 181, .x = turret.removeRangeX, .y = 5});
 }
@@ -145,30 +144,53 @@ Tick workBehemothLargeTurret(Enemy& turret) {
 Tick workBehemothMissileTurret(Enemy& turret) {
     Object& gun = behemothGun(turret);
     track(turret, gun, gun.position(), coarseAim);
-    if (!isFiringPair(turret, 200, 50)) return Tick::goOn;
-    for (const float spread : {-0.7f, 0.0f, 0.7f}) {
-        const float heading = turret.shootAngle + spread;
-        fire(turret, Weapon::behemothBall, gun.position() + directionOf(heading) * 2.0f, heading);
+    if (isFiringPair(turret, 200, 50)) {
+        fireFan(turret, Weapon::behemothBall, gun.position(), turret.shootAngle, {{-0.7f, 0.0f, 0.7f}, 2});
     }
     return Tick::goOn;
 }
 
+void prepareThreeWayTurret(Enemy& turret) {
+    if (prepare::carrierOf(turret)) turret.removeRangeX = 200;
+}
+
+constexpr int kinds[] = {
+    Enemy::ENEMYTURRETBULLET,       Enemy::ENEMYTURRET3WAY,         Enemy::ENEMYTURRETLASER,
+    Enemy::ENEMYTURRETRING,         Enemy::TURRETCRUSHINATOR,       Enemy::ENEMYTURRETTOWER,
+    Enemy::BOSSBEHEMOTHTURRETSMALL, Enemy::BOSSBEHEMOTHTURRETLARGE, Enemy::BOSSBEHEMOTHTURRETMISSILE};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "behemothturretsmall", .kind = Enemy::BOSSBEHEMOTHTURRETSMALL, .hp = small(30)},
+    {.name = "behemothturretlarge", .kind = Enemy::BOSSBEHEMOTHTURRETLARGE, .hp = small(35, 40)},
+    {.name = "behemothturretmissile", .kind = Enemy::BOSSBEHEMOTHTURRETMISSILE, .hp = small(20, 20)},
+    {.name = "enemyturretring*", .kind = Enemy::ENEMYTURRETRING, .hp = small(5)},
+    {.name = "turretcrushinator", .kind = Enemy::TURRETCRUSHINATOR, .hp = large(40)},
+    {.name = "enemyturretbullet", .kind = Enemy::ENEMYTURRETBULLET, .hp = small(7)},
+    {.name = "enemyturret3way", .kind = Enemy::ENEMYTURRET3WAY, .hp = small(8, 4), .also = prepareThreeWayTurret},
+    {.name = "enemyturretlaser", .kind = Enemy::ENEMYTURRETLASER, .hp = small(8, 4)},
+    {.name = "enemyturrettower", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(10)},
+    {.name = "enemyturrettower2", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(3, 4), .removeRangeX = 100},
+    {.name = "enemyturrettower3", .kind = Enemy::ENEMYTURRETTOWER, .hp = small(10, 20), .removeRangeX = 250},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYTURRETBULLET, workBulletTurret},
-    {Enemy::ENEMYTURRET3WAY, workThreeWayTurret},
-    {Enemy::ENEMYTURRETLASER, workLaserTurret},
-    {Enemy::ENEMYTURRETRING, workRingTurret},
-    {Enemy::TURRETCRUSHINATOR, workCrushinatorTurret},
-    {Enemy::ENEMYTURRETTOWER, workTower},
-    {Enemy::BOSSBEHEMOTHTURRETSMALL, workBehemothSmallTurret},
-    {Enemy::BOSSBEHEMOTHTURRETLARGE, workBehemothLargeTurret},
-    {Enemy::BOSSBEHEMOTHTURRETMISSILE, workBehemothMissileTurret},
+    {Enemy::ENEMYTURRETBULLET, workBulletTurret, 1070},
+    {Enemy::ENEMYTURRET3WAY, workThreeWayTurret, 1080},
+    {Enemy::ENEMYTURRETLASER, workLaserTurret, 1040},
+    {Enemy::ENEMYTURRETRING, workRingTurret, 1000},
+    {Enemy::TURRETCRUSHINATOR, workCrushinatorTurret, 1060},
+    {Enemy::ENEMYTURRETTOWER, workTower, 1050},
+    {Enemy::BOSSBEHEMOTHTURRETSMALL, workBehemothSmallTurret, 1020},
+    {Enemy::BOSSBEHEMOTHTURRETLARGE, workBehemothLargeTurret, 1010},
+    {Enemy::BOSSBEHEMOTHTURRETMISSILE, workBehemothMissileTurret, 1030},
 };
 
 }  // namespace
 
-Scripts turretScripts() {
-    return scripts;
+Family turretFamily() {
+    return {"turrets", kinds, rows, scripts};
 }
 
 }  // namespace game

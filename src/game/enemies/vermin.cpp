@@ -1,4 +1,5 @@
 #include "game/core/random.h"
+#include "game/enemies/family.h"
 #include "game/enemies/moves.h"
 #include "game/flow/tuning.h"
 #include "game/stage/play_field.h"
@@ -26,7 +27,7 @@ void peepFromHole(Enemy& worm) {
     const int phase = worm.stateFrame % 300;
     if (!isBetween(phase, 100, 220)) {
         worm.pos = worm.spawnPos - outward * 8.0f;
-        shield(worm, 15);
+        protect(worm, 15);
     }
     if (isBetween(phase, 101, 129)) worm.pos += outward * 0.3f;
     if (isBetween(phase, 201, 229)) worm.pos -= outward * 0.3f;
@@ -59,7 +60,7 @@ void reachForTarget(Enemy& worm) {
     joint->lookAt(joint->position() + body.forward() + sway, joint->up());
 
     const bool isGrowing = worm.stateFrame < 50;
-    if (isGrowing) shield(worm, 1);
+    if (isGrowing) protect(worm, 1);
     const float stretch = isGrowing ? 0.02f * stateTime(worm) : worm.hp / worm.maxHP;
     for (int i = 0; i < jointCount; ++i) {
         if (i > 0) {
@@ -76,16 +77,33 @@ Tick workBigWorm(Enemy& worm) {
     return removeBehind(worm, 80);
 }
 
+void prepareBigWorm(Enemy& worm) {
+    worm.invFrameHurt = 2;
+    worm.coinPos = worm.object().forward() * 5.0f;
+}
+
+constexpr int kinds[] = {Enemy::ENEMYBIGWORM, Enemy::ENEMYSMALLWORM, Enemy::ENEMYINSECT1};
+
+// clang-format off
+constexpr CatalogueRow rows[] = {
+    {.name = "enemybigworm1", .kind = Enemy::ENEMYBIGWORM, .hp = small(8, 14), .traits = trait::cruises, .speed = 0.05f,
+     .rewardRatio = 2, .also = prepareBigWorm},
+    {.name = "enemysmallworm1", .kind = Enemy::ENEMYSMALLWORM, .traits = trait::cruises, .speed = 0.05f,
+     .rewardRatio = 2},
+    {.name = "enemyinsect1", .kind = Enemy::ENEMYINSECT1, .hp = small(5, 9), .rewardRatio = 1.5f},
+};
+// clang-format on
+
 constexpr Script scripts[] = {
-    {Enemy::ENEMYINSECT1, flyInsect},
-    {Enemy::ENEMYSMALLWORM, workSmallWorm},
-    {Enemy::ENEMYBIGWORM, workBigWorm},
+    {Enemy::ENEMYINSECT1, flyInsect, 740},
+    {Enemy::ENEMYSMALLWORM, workSmallWorm, 750},
+    {Enemy::ENEMYBIGWORM, workBigWorm, 760},
 };
 
 }  // namespace
 
-Scripts verminScripts() {
-    return scripts;
+Family verminFamily() {
+    return {"vermin", kinds, rows, scripts};
 }
 
 }  // namespace game

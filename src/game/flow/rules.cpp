@@ -11,6 +11,7 @@
 #include "game/flow/run.h"
 #include "game/flow/table.h"
 #include "game/flow/tuning.h"
+#include "game/stage/characters.h"
 #include "game/stage/player.h"
 #include "game/stage/template_lists.h"
 
@@ -82,12 +83,11 @@ void buyPlayer(std::string_view name) {
 }
 
 int getMaxAmmo(int charID) {
-    constexpr int angelica = 2, yolo = 4, jonathan = 6;
     const int level = stat[charID][statAmmo];
     switch (charID) {
-        case angelica: return level + 4;
-        case yolo: return level < maxStatLevel ? 1 : 2;
-        case jonathan: return level + 2;
+        case character::angelica: return level + 4;
+        case character::yoloCreed: return level < maxStatLevel ? 1 : 2;
+        case character::jonathan: return level + 2;
         default: return level + 3;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/math/vector.h"
 #include "game/flow/pads.h"
 #include "game/flow/profile.h"
 #include "game/flow/run.h"
@@ -66,6 +67,7 @@ void updateDiff() {
     aiShootFrameRange = std::max(aiShootFrameRange, 2.0f);
     aiShootFrequency = std::max(std::rint(aiShootFrequency), 5.0f);
     if (!isMulti && difficulty <= 0 && deathCount >= 1) easeAfterDeaths();
+    aiShootPeriod = std::max(engine::roundToInt(aiShootFrequency), 2);
     engine::log("diff {} bulletspeed={}", level, aiBulletSpeedRatio);
 }
 

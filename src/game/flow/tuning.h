@@ -9,8 +9,10 @@ inline float bossHPRatio = 1;
 inline float aiBulletSpeedRatio = 1;
 /// The tick at which an enemy's firing window opens.
 inline float aiShootFrame = 20;
-/// Ticks between two chances to fire. It has a fraction after a death on Normal: round it before taking a remainder.
+/// Ticks between two chances to fire. It has a fraction after a death on Normal.
 inline float aiShootFrequency = 30;
+/// The same, rounded, which is what the enemies count: no whole tick would ever fall on a fractional period.
+inline int aiShootPeriod = 30;
 inline float aiShootPercent = 50;
 inline float aiShootFrameRange = 40;
 

@@ -32,4 +32,12 @@ inline bool isOutside(Vec3 point, float marginX, float marginY) {
     return isOutsideX(point, marginX) || isOutsideY(point, marginY);
 }
 
+/// Steps along a line until it is within a step of the camera point's depth. A line that runs along the play plane, or
+/// away from it, gives up after so many steps each way.
+inline Vec3 stepOntoPlayPlane(Vec3 point, Vec3 step, int mostSteps) {
+    for (int i = 0; i < mostSteps && point.z > targetCamPos.z; ++i) point += step;
+    for (int i = 0; i < mostSteps && point.z < targetCamPos.z; ++i) point -= step;
+    return point;
+}
+
 }  // namespace game::MapManager

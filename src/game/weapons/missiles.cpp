@@ -88,7 +88,7 @@ void flyHomingShot(Weapon& missile) {
         missile.damage = 4 * missile.baseDamage - 0.25f * levelOf(missile);
         launch(missile, missile.damage, 0.2f);
     }
-    protect(&missile, 2);
+    protect(missile, 2);
     steer(missile, 1, std::min(0.5f, 0.1f + 0.02f * ageOf(missile)));
     leaveTrail(missile, fxMissileSmoke);
     speedUp(missile, 0.01f, 0.9f);

@@ -65,10 +65,6 @@ void heal(GameObj& ship, float amount) {
     ship.hp = std::min(ship.hp + amount, ship.maxHP);
 }
 
-void protect(GameObj* actor, int ticks) {
-    if (actor) actor->invFrame = Common::FrameCount() + ticks;
-}
-
 GameObj* fireAtAngle(Weapon& owner, Vec3 position, int kind, float degrees) {
     GameObj* shot = MapManager::spawnWeapon(&owner, position, kind);
     if (!shot) return nullptr;

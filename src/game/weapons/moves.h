@@ -62,7 +62,6 @@ void spinTo(Object* object, float degrees);
 /// Whitens the first sprite on or beneath the object, at that opacity.
 void showSprite(Object* object, float alpha);
 void heal(GameObj& ship, float amount);
-void protect(GameObj* actor, int ticks);
 
 /// Fires a weapon along (cos degrees, -sin degrees).
 GameObj* fireAtAngle(Weapon& owner, Vec3 position, int kind, float degrees);

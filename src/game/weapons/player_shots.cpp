@@ -62,7 +62,7 @@ void flyChargeShot(Weapon& shot, const ChargeShot& row) {
         shot.setDamage(row.damage);
         shot.hp = row.damage;
     }
-    protect(&shot, 10);
+    protect(shot, 10);
     flyStraight(shot, 1.2f);
     if (!removeOffScreen(shot) && (shot.hp <= 0 || shot.hasCrashed())) burst(shot);
 }

@@ -78,7 +78,7 @@ void Weapon::doShieldFX() {
     const Object& owner = objParent->object();
     object().setPosition(owner.position() + axis::back + axis::up);
     object().setLocalScale(owner.localScale());
-    protect(objParent, 20);
+    protect(*objParent, 20);
     if (stateFrame > 720 + 90 * GameUI::weaponLevel[8]) MapManager::removeObject(this);
 }
 

@@ -37,7 +37,7 @@ void clearScreen(Weapon& blast) {
 }
 
 void launchMissiles(Weapon& launcher) {
-    protect(Player::GetMyPlayer(), 30);
+    if (Player* ship = Player::GetMyPlayer()) protect(*ship, 30);
     cancelEnemyFire(launcher);
     const Vec3 muzzle = launcher.object().position() + MapManager::scrollVel;
     const float first = toDegrees(headingOf(launcher.object().forward())) + 120;
@@ -48,7 +48,7 @@ void launchMissiles(Weapon& launcher) {
 }
 
 void openRing(Weapon& ring) {
-    protect(ring.objParent, 30);
+    if (ring.objParent) protect(*ring.objParent, 30);
     cancelEnemyFire(ring, 12);
     GameObj* twin = MapManager::spawnWeapon(ring.objParent, ring.object().position(), Weapon::weaponRing);
     if (twin) twin->weaponType = Weapon::weaponRingClone;
@@ -132,7 +132,7 @@ void strikeFromAir(Weapon& strike) {
     strike.isSpecialWeapon = true;
     strike.setDamage(0.9f + 0.1f * levelOf(strike));
     self.setPosition(MapManager::targetCamPos);
-    protect(Player::GetMyPlayer(), 5);
+    if (Player* ship = Player::GetMyPlayer()) protect(*ship, 5);
     flyPlanes(strike);
     if (t > 60) {
         self.child("areaattack").setActive(isBetween(t % 10, 1, 7));

@@ -80,14 +80,9 @@ void Weapon::takeKindFromName() {
 
 // A boss's gun may stand far behind the play plane; its shot must still start where the player sees the muzzle.
 void Weapon::enterPlayPlane() {
-    constexpr int mostSteps = 100;
-    const float planeZ = MapManager::targetCamPos.z;
-    Vec3 point = object().position();
-    if (point.z == planeZ) return;
-    const Vec3 step = normalized(MyCamera::position() - point) * 0.5f;
-    for (int i = 0; i < mostSteps && point.z > planeZ; ++i) point += step;
-    for (int i = 0; i < mostSteps && point.z < planeZ; ++i) point -= step;
-    placeAt(point);
+    const Vec3 point = object().position();
+    if (point.z == MapManager::targetCamPos.z) return;
+    placeAt(MapManager::stepOntoPlayPlane(point, normalized(MyCamera::position() - point) * 0.5f, 100));
 }
 
 void Weapon::tick() {

@@ -119,7 +119,7 @@ Vec2 Autopilot::chooseSpot(const Player& ship) const {
         if (apart(keptOnScreen(prize.centre, cameraPoint()), prize.centre) < 6) offer(prize.centre, prize.worth);
     }
     for (const Sighting& target : lookout.targets) {
-        Random fancy(mood + target.id % 64 * (mood != 0));
+        Random fancy(mood + target.whim % 64 * (mood != 0));
         const auto vary = [&](float least, float most, float usual) {
             return mood ? fancy.between(least, most) : usual;
         };

@@ -1,6 +1,7 @@
 #include "dev/pilot/lookout.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "dev/pilot/terrain.h"
@@ -38,6 +39,17 @@ float worthOfTarget(const GameObj& actor, const Collider& collider) {
     if (isArmour && &collider.object() != &actor.object() && !collider.object().parent()->get<Enemy>()) return 0;
     const float size = actor.isBoss ? 4 : actor.maxHP > 30 ? 2.5f : 1;
     return isArmour ? size / 4 : size;
+}
+
+uint32_t whimOf(const GameObj* actor, const Collider& collider) {
+    uint32_t hash = 2166136261u;
+    const auto mix = [&](std::string_view text) {
+        for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    };
+    if (actor) mix(actor->objectID);
+    mix("/");
+    mix(collider.object().name());
+    return hash;
 }
 
 }  // namespace
@@ -88,6 +100,7 @@ void Lookout::scan() {
         if (isFixedWall(*collider) || (actor ? actor->teamID == team::players : !isWall)) continue;
 
         Sighting seen = measure(*collider, ticksSince);
+        seen.whim = whimOf(actor, *collider);
         seenNow[seen.id] = {seen.centre, seen.firstSeen};
         if (const auto* pickup = dynamic_cast<const Pickup*>(actor)) {
             seen.worth = worthOfPrize(*pickup);

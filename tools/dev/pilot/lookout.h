@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Sighting {
     int firstSeen = 0;
     /// How much the pilot wants to shoot or collect it.
     float worth = 0;
+    /// Seeds the pilot's fancies about it. Taken from the actor's id and the collider's name, never from a
+    /// number that shifts when a template elsewhere gains a component, so that a flight stays the same.
+    uint32_t whim = 0;
 
     /// From a point to its edge, some ticks from now; below zero inside it.
     float gapTo(engine::Vec2 point, float ticks) const;

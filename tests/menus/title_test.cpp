@@ -65,8 +65,12 @@ TEST_F(Title, HoldingAButtonForFifteenSecondsReplacesTheProfile) {
         game.engine.input.post(event::MouseButtonChanged{MouseButton::left, false});
         run(5);
     };
+    difficulty = 0.5f;
+    saveRecord();
+    enter(ST_TITLE);
     hold("btnMulti", 900);
     EXPECT_EQ(std::tuple(stored("myCoin"), stored("unlockedPet3"), stored("unlockedStage2")), std::tuple(10000, 1, 16));
+    EXPECT_TRUE(isChosen("btnNormal") && !isChosen("btnHard"));
     hold("btnstart", 898);
     EXPECT_EQ(stored("myCoin"), 10000);
     hold("btnstart", 900);

@@ -124,7 +124,8 @@ void Player::onAnimComplete() {
 }
 
 void Player::setPowLv(int lv) {
-    if (lv == 1 && (charID == character::bigTed || charID == character::jonathan)) giveShield(Weapon::shieldTed, object().position());
+    if (lv == 1 && (charID == character::bigTed || charID == character::jonathan))
+        giveShield(Weapon::shieldTed, object().position());
     if (lv == 1 && charID == character::paul) giveShield(Weapon::shieldPaul, object().position());
     if (lv == 2) givePet(0, GameUI::myPetID[0]);
     if (lv == 5) givePet(1, GameUI::myPetID[1]);

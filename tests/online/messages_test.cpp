@@ -131,6 +131,8 @@ struct Guest : Joiner {
 };
 
 TEST_F(Joiner, TakesUpTheMastersStage) {
+    me.run(5);
+    EXPECT_EQ(textAt("txtStatus"), "Joining") << "the status line rests once the player is in a room";
     const std::string gone = std::string(nearTurret) + ",elsewhere";
     tell(ann, with(with(status, dead, gone), distance, 120.0f));
     EXPECT_EQ(state, ST_GAME);

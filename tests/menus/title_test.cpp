@@ -1,6 +1,7 @@
 #include "engine/base/missing.h"
 #include "engine/render/quality.h"
 #include "engine/ui/layout.h"
+#include "game/core/sound.h"
 #include "game/flow/menus.h"
 #include "game/flow/rewards.h"
 #include "menus/menu_fixture.h"
@@ -65,8 +66,12 @@ TEST_F(Title, HoldingAButtonForFifteenSecondsReplacesTheProfile) {
         game.engine.input.post(event::MouseButtonChanged{MouseButton::left, false});
         run(5);
     };
+    difficulty = 0.5f;
+    saveRecord();
+    enter(ST_TITLE);
     hold("btnMulti", 900);
     EXPECT_EQ(std::tuple(stored("myCoin"), stored("unlockedPet3"), stored("unlockedStage2")), std::tuple(10000, 1, 16));
+    EXPECT_TRUE(isChosen("btnNormal") && !isChosen("btnHard"));
     hold("btnstart", 898);
     EXPECT_EQ(stored("myCoin"), 10000);
     hold("btnstart", 900);
@@ -115,6 +120,22 @@ TEST_F(Options, ShowTheStoredChoicesQuietlyAndSaveOnLeaving) {
     EXPECT_EQ(textOf("txtLanguage"), "English");
     tap(Key::escape);
     EXPECT_EQ(std::pair(state, stored("qualityLevel")), std::pair(ST_TITLE, 1));
+}
+
+TEST_F(Options, MusicSwitchedOffStopsNoTuneAndOnlyTheTitleOfTheMenusStartsOne) {
+    Common::music.stop();
+    Common::music.clip = nullptr;
+    sounds.clear();
+    click("btnstart");
+    EXPECT_EQ(state, ST_STAGESELECT);
+    EXPECT_FALSE(Common::music.clip);
+    EXPECT_THAT(sounds, Not(Contains("bgm0")));
+
+    Common::PlayMusic("bgm1");
+    hasMusic = false;
+    saveRecord();
+    enter(ST_TITLE);
+    EXPECT_EQ(Common::music.clip, game.audio.find("bgm1"));
 }
 
 TEST_F(EveryScreen, NamesOnlyWhatExistsAndHasEveryButtonWithinReachOfTheFocus) {

@@ -131,12 +131,15 @@ struct Guest : Joiner {
 };
 
 TEST_F(Joiner, TakesUpTheMastersStage) {
+    me.run(5);
+    EXPECT_EQ(textAt("txtStatus"), "Joining") << "the status line rests once the player is in a room";
     const std::string gone = std::string(nearTurret) + ",elsewhere";
     tell(ann, with(with(status, dead, gone), distance, 120.0f));
     EXPECT_EQ(state, ST_GAME);
     EXPECT_EQ(difficulty, 0.5f);
     EXPECT_EQ(Common::mapRndID, 123);
     EXPECT_NEAR(MapManager::targetCamPos.x, 51.5f, 0.01f);
+    EXPECT_NEAR(MapManager::targetCamPos.z, 0, 0.01f);
     ASSERT_TRUE(shipOf("p1"));
     EXPECT_EQ(std::tie(shipOf("p1")->nickName, shipOf("p1")->charID, shipOf("p1")->rank, shipOf("p1")->country),
               std::tuple("Ann _,", 5, 7, "de"));
@@ -189,6 +192,8 @@ TEST_F(Guest, FollowsAShipWithItsHarmlessPetsAndOneShield) {
     const Vec3 before = copy.object().position();
     const Call flight = with(with(action("p1", "p1", GameObj::S_FLYTO, 110), actionPower, 2), firstPet, 1);
     tell(ann, flight);
+    ASSERT_EQ(countWeapons(Weapon::shieldPaul), 1);
+    EXPECT_EQ(copy.objPet[Player::shieldSlot]->object().position(), Vec3(90, 5, 0)) << "where the message puts it";
     const GameObj* pet = copy.objPet[0];
     tell(ann, flight);
     EXPECT_EQ(copy.object().position(), before);

@@ -235,6 +235,8 @@ public:
     int powLv = 0;
     int weaponLV = 0;
     int weaponType = 0;
+    /// Given to the turret emitter's shells; nothing reads it.
+    int fallDamage = 0;
     int controllerID = 0;
     int rank = 0;
     int rating = 0;

@@ -17,8 +17,9 @@ int blockExplodeSound = 0;
 /// None for a name that has no sound, so that it is looked for only once.
 StringMap<const SoundClip*> audioList;
 
+/// No resource has an empty name, and none is missing for want of one.
 const SoundClip* load(std::string_view file) {
-    return Audio::current().find(file);
+    return file.empty() ? nullptr : Audio::current().find(file);
 }
 
 void playThrough(int& gate, int blockFrames, std::string_view file) {
@@ -30,7 +31,7 @@ void playThrough(int& gate, int blockFrames, std::string_view file) {
 }  // namespace
 
 void PlayForcedSound(std::string_view file) {
-    if (file.empty() || !GameUI::hasSound) return;
+    if (!GameUI::hasSound) return;
     auto cached = audioList.find(file);
     if (cached == audioList.end()) cached = audioList.emplace(file, load(file)).first;
     audio.playOneShot(cached->second);
@@ -54,6 +55,8 @@ void PlayShotSound(std::string_view file) {
 
 void PlayMusic(std::string_view file) {
     if (!GameUI::hasMusic) return;
+    oldMusicURL = file;
+    if (music.clip) Audio::current().release(music.clip);
     music.clip = load(file);
     targetMusicVolume = 1;
     music.setVolume(1);

@@ -13,6 +13,8 @@ inline AudioSource audio;
 inline AudioSource music;
 /// What the music fades toward, by 0.01 a tick.
 inline float targetMusicVolume = 0;
+/// The last tune started.
+inline std::string oldMusicURL;
 
 /// Plays at once.
 void PlayForcedSound(std::string_view file);

@@ -124,6 +124,7 @@ Tick dropTrash(Enemy& trash) {
     trash.angle += 1.6f;
     trash.object().setEulerAngles({trash.angle, 110, 30});
     moveWithScroll(trash);
+    // Trash that nobody shoots would fall for ever below the screen, more of it on every drop.
     return removeOffScreen(trash, {.fromTick = 181, .y = 20});
 }
 

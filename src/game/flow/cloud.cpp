@@ -94,7 +94,7 @@ void OnAuthenticationSucceeded() {
 void OnLoadSnapshotSucceeded(const services::Snapshot& snapshot) {
     engine::log("====> Android OnLoadSnapshotSucceeded");
     hasCloudAnswered = true;
-    auto loaded = services::ProfileRecord::fromBytes(snapshot.data);
+    auto loaded = ByteArrayToObject(snapshot.data);
     if (!loaded) return;
     record = std::move(*loaded);
     const bool isOurOwn = stored().hasKey("saveKey") && stored().getString("saveKey") == snapshot.description;
@@ -118,7 +118,7 @@ void saveRecordToServer() {
     }
     const auto description = services::formatLocalTime("%y%m%d-%H%M%S");
     stored().setString("saveKey", description);
-    GameServices::current().saveSnapshot(snapshotName, {.data = record.toBytes(), .description = description});
+    GameServices::current().saveSnapshot(snapshotName, {.data = ObjectToByteArray(record), .description = description});
 }
 
 void doCompareKey(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ inline bool hasCloudAnswered = false;
 void OnAuthenticationSucceeded();
 void OnLoadSnapshotSucceeded(const services::Snapshot& snapshot);
 void keyValueStoreDidChangeEvent(std::span<const std::string> keys);
+
+/// A record as the bytes of a saved game, and back: none unless the bytes hold one, and no bytes are an empty record.
+inline std::string ObjectToByteArray(const services::ProfileRecord& dictionary) {
+    return dictionary.toBytes();
+}
+inline std::optional<services::ProfileRecord> ByteArrayToObject(std::string_view bytes) {
+    return services::ProfileRecord::fromBytes(bytes);
+}
 
 /// Uploads the progress as the stored settings hold it.
 void saveRecordToServer();

@@ -45,6 +45,7 @@ void pressButton(std::string_view name) {
 }
 
 bool isNavigating() {
+    // A video is a card over the screen: else the press that skips it would also act on the screen behind it.
     return stateFrame > 20 && isControllerReady() && !services::RewardedVideos::current().isShowing();
 }
 

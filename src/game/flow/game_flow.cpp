@@ -104,6 +104,7 @@ void GameFlow::gui() {
     if (blockButtonCount > 0) --blockButtonCount;
     // No tick sees the keys while time stands still.
     updateInputMode();
+    // Else a confirm meant for the video's card would spend a stored continue in the dialog behind it.
     if (!isControllerReady() || services::RewardedVideos::current().isShowing()) return;
     if (isPaused) {
         navigatePauseMenu();

@@ -44,12 +44,7 @@ void StageSelectAnim::tick() {
 }
 
 void MenuMusic::start() {
-    if (!GameUI::hasMusic) {
-        Common::music.stop();
-        Common::music.clip = nullptr;
-    } else if (Common::music.clip != Audio::current().find("bgm0")) {
-        Common::PlayMusic("bgm0");
-    }
+    if (Common::music.clip != Audio::current().find("bgm0")) Common::PlayMusic("bgm0");
 }
 
 void Carousel::describe(Fields& fields) {

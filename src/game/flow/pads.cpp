@@ -12,6 +12,8 @@
 namespace game::GameUI {
 namespace {
 
+static_assert(std::size(controllerPlayer) == MAX_JOY);
+
 constexpr std::pair<std::string_view, Key> standIns[] = {
     {"BtnA", Key::n}, {"BtnA", Key::space},  {"BtnB", Key::escape}, {"UP", Key::up},
     {"UP", Key::w},   {"DOWN", Key::down},   {"DOWN", Key::s},      {"LEFT", Key::left},
@@ -30,7 +32,7 @@ bool anyStandIn(std::string_view action, bool (Input::*test)(Key) const) {
 int firstPad(std::string_view action, bool (Input::*test)(int, std::string_view) const) {
     if (!isControllerReady()) return -1;
     for (int pad = 0; pad < std::min<int>(std::ssize(controllers), MAX_JOY); ++pad) {
-        if ((Input::current().*test)(pad, action)) return pad;
+        if ((Input::current().*test)(controllerPlayer[pad], action)) return pad;
     }
     return -1;
 }
@@ -42,10 +44,11 @@ void pollControllers(bool& connected) {
         connected = isControllerControl = true;
         if (!controllers.empty()) isEscapeOnly = false;
         engine::log("Connected {}", controllers.size());
+        for (int pad = 0; pad < std::min<int>(std::ssize(controllers), MAX_JOY); ++pad) controllerPlayer[pad] = pad;
         for (const auto& name : controllers) logLine(name);
     } else if (controllers.empty()) {
         if (std::exchange(connected, false)) engine::log("Disconnected");
-        isControllerControl = isKeyboardControl || isEscapeOnly;
+        isControllerControl = false;
     }
 }
 
@@ -54,6 +57,7 @@ void pollControllers(bool& connected) {
 Routine CheckForControllers() {
     for (bool connected = false;;) {
         pollControllers(connected);
+        // Steps, not game time: a pad plugged in while time stands still could not work the pause menu or the dialog.
         for (int step = 0; step < stepsPerSecond; ++step) co_await nextFrame();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace game::GameUI {
 inline std::vector<std::string> controllers;
 /// Those that were there at the title.
 inline std::vector<bool> controllerJoined;
+/// The pad read for each of the first four, as the last poll numbered them.
+inline std::array<int, 4> controllerPlayer{0, 1, 2, 3};
 
 /// Pads or keys move the focus.
 inline bool isControllerControl = false;

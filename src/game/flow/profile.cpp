@@ -82,11 +82,13 @@ void repairProfile() {
 
 void storeProfile() {
     auto& store = StoredSettings::current();
-    writeProfileNumbers(store);
+    writeProfileNumbers(store, [&] {
+        store.setString("nickName", RoomsClient::current().nickname());
+        store.setString("myUserID", myUserID);
+        store.setString("myCountry", myCountry);
+    });
+    // Saving the room's would leave the player on it after co-op, on a new profile with no button to go back.
     if (isMulti) store.setFloat("difficulty", myDifficulty);
-    store.setString("nickName", RoomsClient::current().nickname());
-    store.setString("myUserID", myUserID);
-    store.setString("myCountry", myCountry);
 }
 
 void saveRecord() {

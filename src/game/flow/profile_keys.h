@@ -16,14 +16,21 @@ struct ProfileKey {
 /// Every number of the profile, in the order of a transfer record.
 const std::vector<ProfileKey>& profileKeys();
 
-/// Copies the numbers to or from anything with setInt and setFloat, or getInt and getFloat.
-template <class Store>
-void writeProfileNumbers(Store& store) {
+/// Copies the numbers to or from anything with setInt and setFloat, or getInt and getFloat. The stored settings put
+/// their texts after "myXP", where afterXP writes them.
+template <class Store, class Then>
+void writeProfileNumbers(Store& store, Then afterXP) {
     for (const auto& [name, value] : profileKeys()) {
         if (const auto* number = std::get_if<int*>(&value)) store.setInt(name, **number);
         if (const auto* number = std::get_if<float*>(&value)) store.setFloat(name, **number);
         if (const auto* flag = std::get_if<bool*>(&value)) store.setInt(name, **flag);
+        if (name == "myXP") afterXP();
     }
+}
+
+template <class Store>
+void writeProfileNumbers(Store& store) {
+    writeProfileNumbers(store, [] {});
 }
 
 template <class Store>

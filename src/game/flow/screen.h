@@ -42,5 +42,7 @@ void showDialogNoBtn(std::string_view name, std::string_view msg);
 std::string coinText();
 void updateCoinUI();
 void updateHeartUI();
+/// Does nothing: no screen shows the players.
+inline void updatePlayerDisplay() {}
 
 }  // namespace game::GameUI

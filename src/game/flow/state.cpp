@@ -30,6 +30,7 @@ void setState(int newState) {
     targetOpacityWhite = 0;
     isBlockFocusButton = false;
     blockButtons();
+    // Co-op play that ends in an ending, a lost connection or the title would leave its pause menu over those screens.
     closePauseMenu();
     showGameCamera();
 }

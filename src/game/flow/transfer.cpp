@@ -23,9 +23,18 @@ services::ProfileRecord getSaveRecordByte() {
     return record;
 }
 
+int getSaveRecordInt(const services::ProfileRecord& record, std::string_view key) {
+    return record.getInt(key);
+}
+
+float getSaveRecordFloat(const services::ProfileRecord& record, std::string_view key) {
+    return record.getFloat(key);
+}
+
 bool setLoadRecordByte(const services::ProfileRecord& record) {
     if (record.getInt("myLevel") <= 0) return false;
     readProfileNumbers(record);
+    // The repair raises a questID below 1, which the stage select would turn into a progress slot before the first.
     repairProfile();
     return true;
 }
@@ -114,7 +123,7 @@ InputField& uiTransfer::codeField() const {
 void uiTransfer::expose(Handlers& handlers) {
     handlers("btnRetrieveRecord", [this] {
         GameUI::playClick();
-        if (!isRetrieving) startRoutine(*this, RetrieveRecord());
+        startRoutine(*this, RetrieveRecord());
     });
     handlers("quit", [] {
         GameUI::playClick();
@@ -179,9 +188,7 @@ Routine uiTransfer::SubmitRecordUpdate() {
 Routine uiTransfer::RetrieveRecord() {
     const auto request = requestRecord(idField(), codeField());
     if (!request) co_return;
-    isRetrieving = true;
     co_await replyTo(*request);
-    isRetrieving = false;
     if (!gotThrough(*request)) co_return startRoutine(*this, RetrieveRecord());
 
     const Json reply = Json::parse(request->text());

@@ -19,6 +19,9 @@ namespace game::GameUI {
 
 /// Every number of the profile as it is in memory, none of its texts.
 services::ProfileRecord getSaveRecordByte();
+/// A key of a transfer record, 0 when it is missing; a float is kept in thousandths.
+int getSaveRecordInt(const services::ProfileRecord& record, std::string_view key);
+float getSaveRecordFloat(const services::ProfileRecord& record, std::string_view key);
 /// Puts a record's numbers in place of the profile's, repaired as on load, and saves nothing. False, with the profile
 /// as it was, unless the record holds a profile.
 bool setLoadRecordByte(const services::ProfileRecord& record);
@@ -53,8 +56,6 @@ private:
     Routine SubmitRecord();
     Routine SubmitRecordUpdate();
     Routine RetrieveRecord();
-
-    bool isRetrieving = false;
 };
 
 }  // namespace game

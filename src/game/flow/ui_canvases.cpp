@@ -3,6 +3,7 @@
 #include "engine/scene/handlers.h"
 #include "game/core/sound.h"
 #include "game/flow/blocks.h"
+#include "game/net/room_list.h"
 #include "services/services.h"
 
 namespace game {
@@ -18,6 +19,10 @@ void btnDialogOK() {
 void UICanvases::expose(Handlers& handlers) {
     handlers("btnDialogOK", btnDialogOK);
     GameUI::exposeScreens(handlers, *this);
+}
+
+std::vector<Ref<Object>>& UICanvases::btnList() {
+    return NetplayMenu::buttonList;
 }
 
 void UICanvases::start() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -25,6 +27,8 @@ public:
     static inline int pressMultiFrame = 0;
     /// Otherwise the shop leads back to the hangar.
     static inline bool isShopBackToTitle = false;
+    /// The lobby's room buttons, as its list holds them.
+    static std::vector<Ref<Object>>& btnList();
 
     void expose(Handlers& handlers) override;
     void start() override;

@@ -39,9 +39,10 @@ void receiveStageClear(const Sender&) {
 
 void receiveStage(const Sender& from, int mapID) {
     if (!isMap(mapID)) return;
-    // Only the quickest peer comes to the end of its own stage clear, where the progress is saved.
+    // Only the quickest peer comes to the end of its own stage clear: the others would lose the clear's progress.
     if (GameUI::state == GameUI::ST_STAGECLEAR && !from.isMe) GameUI::saveRecord();
     GameUI::mapID = mapID;
+    // A peer that had not yet run its clear's first tick would start the next map at this one's checkpoint.
     GameUI::checkPointID = 0;
     enterOnce(GameUI::ST_READY);
 }

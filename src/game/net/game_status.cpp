@@ -49,8 +49,10 @@ void spawnListedShip(std::string_view entry) {
 void catchUpWithCamera(int camBoundID, Vec3 camPos) {
     GameUI::camBound = MapManager::boundOfMap(camBoundID);
     CameraBound* following = MapManager::boundOfMap(camBoundID + 1);
+    // With no next bound the scroll would keep the last stage's scrollVel, and everything would drift off the screen.
     GameUI::nextBound = following ? following : GameUI::camBound.get();
     MapManager::targetCamPos = camPos;
+    // At the bound's distance, the scroll would put the camera point off the play plane by what the zoom has left.
     MapManager::placeCamera(camPos);
     for (int tick = 0; tick < catchUpTicks; ++tick) MapManager::doScroll();
 }

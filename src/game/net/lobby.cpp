@@ -55,25 +55,30 @@ void Lobby::awake() {
 
 void Lobby::tick() {
     Common::sendOwedStatus();
-    if (state != ST_LOBBY) return;
+    if (state != ST_LOBBY || !isBrowsing) return;
     if (Common::FrameCount() > errorFrame) setStatus(services::localise(RoomsClient::current().stateName()));
     if (isControllerControl) followFocus();
 }
 
 void Lobby::showError(std::string_view term) {
     setStatus(services::localise(term));
+    // Overwritten by the next tick, a refusal would never be seen.
     errorFrame = Common::FrameCount() + errorTicks;
+    isBrowsing = true;
 }
 
 void Lobby::onFailedToConnect(services::ConnectFailure statusCode) {
     connectFailed = true;
     log("OnFailedToConnectToNetplay. StatusCode: {} ServerAddress: {}", static_cast<int>(statusCode),
         RoomsClient::current().serverAddress());
+    isBrowsing = true;
 }
 
 void Lobby::onDisconnected() {
     log("Disconnected from Netplay.");
+    isBrowsing = true;
     if (!isMulti || state == ST_LEAVEGAMEMULTI || state == ST_END) return;
+    // The title reloads the profile, which would drop what was earned since the last save.
     saveRecord();
     setState(state == ST_LOBBY ? ST_DISCONNECTLOBBY : ST_DISCONNECT);
 }
@@ -84,9 +89,11 @@ void Lobby::onRoomListChanged() {
 
 void Lobby::onCreatedRoom() {
     log("OnCreatedRoom");
+    isBrowsing = false;
 }
 
 void Lobby::onJoinedRoom() {
+    isBrowsing = false;
     NetplayMenu::playerList = RoomsClient::current().players();
     sortPlayerList();
     pickStageIfMaster();

@@ -33,6 +33,8 @@ private:
 
     /// Up to this tick the status line keeps an error.
     int errorFrame = 0;
+    /// The status line and the room list follow the service only until the player is in a room.
+    bool isBrowsing = true;
 };
 
 }  // namespace game

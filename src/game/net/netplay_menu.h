@@ -34,6 +34,19 @@ void Disconnect();
 void back();
 /// Starts the lobby again in another region.
 void switchRegion(int regionID);
+/// The region buttons: America, Asia, Japan and Europe.
+inline void connectUS() {
+    switchRegion(0);
+}
+inline void connectHK() {
+    switchRegion(1);
+}
+inline void connectJP() {
+    switchRegion(2);
+}
+inline void connectUK() {
+    switchRegion(3);
+}
 
 void rename();
 void renameComplete();

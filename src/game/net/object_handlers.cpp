@@ -50,10 +50,10 @@ void matchPet(Player& ship, int slot, int petType) {
     ship.givePet(slot, petType);
 }
 
-void matchShield(Player& ship) {
+void matchShield(Player& ship, Vec3 pos) {
     if (ship.powLv <= 0 || ship.objPet[Player::shieldSlot]) return;
-    if (ship.charID == character::paul) ship.giveShield(Weapon::shieldPaul);
-    if (ship.charID == character::bigTed) ship.giveShield(Weapon::shieldTed);
+    if (ship.charID == character::paul) ship.giveShield(Weapon::shieldPaul, pos);
+    if (ship.charID == character::bigTed) ship.giveShield(Weapon::shieldTed, pos);
 }
 
 void aimAt(GameObj& obj, const std::string& targetID) {
@@ -103,7 +103,7 @@ void receiveAction(const Sender& from, std::string senderID, std::string objectI
     obj->maxHP = maxHP;
     obj->rndID = rndID;
     obj->spawnID = spawnID;
-    if (ship) matchShield(*ship);
+    if (ship) matchShield(*ship, pos);
 
     // Every peer shoots at its own copy of an enemy, and none may undo the others' hits.
     const bool isFoe = obj->teamID > team::players;

@@ -36,6 +36,7 @@ int focusedRow() {
 }
 
 /// Its properties are as a game sets them once it has readied a stage.
+// They come off the wire: a room that lacked them or named no map would crash every lobby that listed it.
 bool isInPlay(const ListedRoom& room) {
     const auto* map = propertyOf<std::string>(room.properties, "map");
     for (const char* key : {"rating", "maxPlayer", "gameMode"}) {

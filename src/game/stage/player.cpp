@@ -124,8 +124,9 @@ void Player::onAnimComplete() {
 }
 
 void Player::setPowLv(int lv) {
-    if (lv == 1 && (charID == character::bigTed || charID == character::jonathan)) giveShield(Weapon::shieldTed);
-    if (lv == 1 && charID == character::paul) giveShield(Weapon::shieldPaul);
+    if (lv == 1 && (charID == character::bigTed || charID == character::jonathan))
+        giveShield(Weapon::shieldTed, object().position());
+    if (lv == 1 && charID == character::paul) giveShield(Weapon::shieldPaul, object().position());
     if (lv == 2) givePet(0, GameUI::myPetID[0]);
     if (lv == 5) givePet(1, GameUI::myPetID[1]);
 }
@@ -150,8 +151,8 @@ void Player::removeGlow() {
     MapManager::removeObject(std::exchange(objCharge, nullptr).get());
 }
 
-void Player::giveShield(int kind) {
-    GameObj* shield = MapManager::spawnWeapon(this, object().position(), kind);
+void Player::giveShield(int kind, Vec3 at) {
+    GameObj* shield = MapManager::spawnWeapon(this, at, kind);
     if (!shield) return;
     shield->targetObj = this;
     objPet[shieldSlot] = shield;

@@ -28,7 +28,7 @@ public:
     void givePet(int slot, int petID);
     /// The number of the pet in a slot, or -1.
     int petIn(int slot) const;
-    void giveShield(int kind);
+    void giveShield(int kind, Vec3 at);
     void removeGlow();
 
     /// The entry of objPet that holds the shield.

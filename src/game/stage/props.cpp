@@ -88,6 +88,7 @@ void Breakable::breakCrate() {
     }
     MapManager::spawnOnStage(objDie, at, object().rotation());
     setState(S_DIE);
+    // Left in place, a broken crate would block shots and pay its coin again at every hit.
     MapManager::removeObject(this);
 }
 

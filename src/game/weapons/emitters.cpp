@@ -101,6 +101,7 @@ void Weapon::doTurret() {
     const Object* made = MapManager::spawnOnStage(objSpawn[0], muzzle, turret.rotation());
     if (auto* shell = made ? made->get<GameObj>() : nullptr) {
         shell->teamID = teamID;
+        shell->fallDamage = 100;
         shell->damage = baseDamage;
     }
 }

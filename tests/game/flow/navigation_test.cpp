@@ -60,6 +60,15 @@ TEST_F(Navigation, APadPluggedInWhileTimeStandsStillWorksTheContinueDialog) {
     EXPECT_EQ(state, ST_GAME);
 }
 
+TEST_F(Navigation, AConfirmWhileAVideoShowsLeavesTheDialogBehindItAlone) {
+    startStage();
+    loseShip();
+    pressButton("btnEarn");
+    ASSERT_TRUE(services::RewardedVideos::current().isShowing());
+    tap(Key::space);
+    EXPECT_EQ(std::pair(myContinue, msgBoxStatus), std::pair(3, std::string("continue?")));
+}
+
 TEST_F(Navigation, InCoopTimeRunsUnderThePauseMenuAndBackClosesItOnce) {
     plugInPad();
     startStage();

@@ -29,6 +29,7 @@ namespace {
 int bossMusicWait = -1;
 
 void beginGameOver() {
+    // Dropped for good, the boss bar and music would never come after a continue during the bosses' entrance.
     bossMusicWait = std::exchange(bossMusicFrame, 0) - Common::FrameCount();
     discard(objOverlay);
     msgBoxStatus.clear();

@@ -170,8 +170,6 @@ void btnLaunch() {
 void beginFlyOut() {
     pressButton(charButton(mySkinID));
     if (auto* doors = findComponent<Animation>("charselect")) doors->play("chardooranim");
-    setShown(screenChild("uicharselect"), false);
-    tintPet(1 - petSlotID, white);
     Common::PlayForcedSound("launch");
 }
 

@@ -26,14 +26,10 @@ using services::RoomsClient;
 constexpr int reconnectTicks = 180;
 
 constexpr std::pair<std::string_view, void (*)()> lobbyButtons[] = {
-    {"btnNetplayNewGame", NetplayMenu::newGame},
-    {"btnNetplayBack", NetplayMenu::back},
-    {"btnNetplayUS", [] { NetplayMenu::switchRegion(0); }},
-    {"btnNetplayHK", [] { NetplayMenu::switchRegion(1); }},
-    {"btnNetplayJP", [] { NetplayMenu::switchRegion(2); }},
-    {"btnNetplayUK", [] { NetplayMenu::switchRegion(3); }},
-    {"btnNetplayRename", NetplayMenu::rename},
-    {"btnNetplayRenameComplete", NetplayMenu::renameComplete},
+    {"btnNetplayNewGame", NetplayMenu::newGame}, {"btnNetplayBack", NetplayMenu::back},
+    {"btnNetplayUS", NetplayMenu::connectUS},    {"btnNetplayHK", NetplayMenu::connectHK},
+    {"btnNetplayJP", NetplayMenu::connectJP},    {"btnNetplayUK", NetplayMenu::connectUK},
+    {"btnNetplayRename", NetplayMenu::rename},   {"btnNetplayRenameComplete", NetplayMenu::renameComplete},
 };
 
 void prepareRun() {

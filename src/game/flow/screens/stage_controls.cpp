@@ -89,6 +89,7 @@ void releaseCharge(Player& ship) {
         Common::sendWeapon(Common::getMyPlayerID(), kind);
         return;
     }
+    // Else the other peers would keep this ship's glow until its next charge.
     if (hold >= glowHold) Common::sendCharge(Common::noCharge);
 }
 

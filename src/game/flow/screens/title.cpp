@@ -133,6 +133,7 @@ void installTestProfile() {
     myCoin = 10000;
     engine::log("cheat {}", myCoin);
     saveRecord();
+    // The buttons that the new profile shows would still mark the difficulty it has just replaced.
     updateDifficulty();
 }
 
@@ -148,6 +149,7 @@ void leaveTitle(int newState) {
 
 void btnStart() {
     playClick();
+    // With the focus left on Start, a pad or the keyboard could not answer the prompt and would start behind it.
     if (++playerCount % startsPerRatePrompt == 0) return openOverlay(GetInstance()->objPopupYesNo, "btnYes");
     isMulti = false;
     saveRecordID = difficultyStep();

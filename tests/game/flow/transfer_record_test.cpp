@@ -1,0 +1,24 @@
+#include "game/flow/transfer.h"
+
+#include "game/flow/flow_fixture.h"
+#include "services/record/profile_record.h"
+
+namespace game::GameUI {
+namespace {
+
+using TransferRecord = FlowFixture;
+
+TEST_F(TransferRecord, KeepsTheQuestWithinTheQuestsAndReadsFloatsInThousandths) {
+    services::ProfileRecord record;
+    record.setInt("myLevel", 1);
+    record.setInt("questID", 0);
+    record.setFloat("sensitivity", 1.5f);
+    ASSERT_TRUE(setLoadRecordByte(record));
+    EXPECT_EQ(questID, 1);
+    EXPECT_EQ(std::tuple(getSaveRecordInt(record, "sensitivity"), getSaveRecordFloat(record, "sensitivity")),
+              std::tuple(1500, 1.5f));
+    EXPECT_EQ(getSaveRecordInt(record, "myCoin"), 0);
+}
+
+}  // namespace
+}  // namespace game::GameUI

@@ -3,6 +3,7 @@
 #include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
 #include "game/components.h"
+#include "game/flow/profile_keys.h"
 
 namespace app {
 namespace {
@@ -15,7 +16,11 @@ std::filesystem::path contentFolder() {
 
 Game::Game(const Options& options)
     : audio(engine::shareFolder() / "sounds", options.audio, options.recording),
-      services({options.folders, contentFolder(), options.useLocalServer, options.line}),
+      services({.folders = options.folders,
+                .contentFolder = contentFolder(),
+                .useLocalServer = options.useLocalServer,
+                .line = options.line,
+                .profileKinds = game::GameUI::profileKinds()}),
       engine(options.seed) {
     engine.updateServices = [this] { services.update(); };
     engine.ui.localise = [this](std::string_view term) {

@@ -25,6 +25,9 @@ void keepInTable(int& index, int first, int last) {
     if (index < first || index > last) index = first;
 }
 
+/// Far more than play can earn, and far enough from the integers' end that adding to it stays exact.
+constexpr int mostCoinsOrContinues = 99'999'999;
+
 void reportCoins() {
     if (coinCollectCount <= 0) return;
     incrementAchievement(Achievement::someCoins, coinCollectCount);
@@ -52,7 +55,8 @@ void startNewProfile() {
     myContinue = 3;
     sensitivity = controlDirX = 1;
 
-    // An empty profile must not replace the player's progress in the cloud.
+    // An empty profile must not replace the player's progress in the cloud, nor the backup on the disk.
+    StoredSettings::current().keepBackup();
     isSaveToServer = false;
     saveRecord();
     isSaveToServer = true;
@@ -60,7 +64,10 @@ void startNewProfile() {
 
 }  // namespace
 
+// The stored numbers are brought into range only where they index a table or would show nonsense; the rest,
+// such as a negative sensitivity, load as they stand.
 void repairProfile() {
+    // Each of these picks a template, a button or an entry of a table, which a number outside it would miss.
     keepInTable(myCharID, 0, charCount - 1);
     for (int& pet : myPetID) keepInTable(pet, 0, petCount - 1);
     keepInTable(questID, 1, questCount);
@@ -68,13 +75,19 @@ void repairProfile() {
     keepInTable(qualityLevel, 0, 2);
     keepInTable(powerLv, 0, maxPowerLv);
     keepInTable(regionID, 0, static_cast<int>(services::regionNames.size()) - 1);
-    if (difficulty != 0.5f && difficulty != 1) difficulty = 0;
+    // Beyond Gamer or below Normal the progress slot that it picks is past the table.
+    difficulty = std::clamp(difficulty, 0.0f, 1.0f);
     if (sensitivity == 0) sensitivity = 1;
     if (controlDirX == 0) controlDirX = 1;
+    // A negative count shows as "000-5", and a huge one overflows at the next coin.
+    myCoin = std::clamp(myCoin, 0, mostCoinsOrContinues);
+    myContinue = std::clamp(myContinue, 0, mostCoinsOrContinues);
 
     for (int charID = 0; charID < MAX_CHAR_ID; ++charID) {
-        for (int& level : stat[charID]) level = std::max(level, 1);
-        charXP[charID] = std::min(charXP[charID], getMaxCharXP(charLevel[charID]));
+        // Levels past their tables show as "Missile x-2147483646" and price upgrades that do not exist.
+        for (int& level : stat[charID]) level = std::clamp(level, 1, maxStatLevel);
+        charLevel[charID] = std::clamp(charLevel[charID], 1, maxLevel);
+        charXP[charID] = std::clamp(charXP[charID], 0.0f, getMaxCharXP(charLevel[charID]));
     }
     unlockedPet[0] = unlockedChar[0] = true;
     mySkinID = myCharID;

@@ -3,6 +3,7 @@
 #include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
 #include "game/components.h"
+#include "game/flow/profile.h"
 #include "game/flow/profile_keys.h"
 
 namespace app {
@@ -33,6 +34,10 @@ Game::Game(const Options& options)
     const engine::Template scene = engine.library.find("game");
     if (!scene) throw engine::ContentError(contentFolder().string() + ": expected a template named \"game\"");
     engine::instantiate(*scene);
+}
+
+void Game::saveOnQuit() {
+    game::GameUI::saveOnQuit();
 }
 
 void Game::step() {

@@ -27,6 +27,7 @@ void play(const services::Folders& folders) {
         game.step();
         return !game.isQuitting();
     });
+    Game::saveOnQuit();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/flow/reports.h"
 #include "game/flow/rules.h"
 #include "game/flow/run.h"
+#include "game/flow/state.h"
 #include "services/guid.h"
 #include "services/rooms/rooms_client.h"
 #include "services/stored_settings.h"
@@ -108,6 +109,18 @@ void saveRecord() {
     storeProfile();
     StoredSettings::current().flush();
     if (isSaveToServer) saveRecordToServer();
+}
+
+void saveOnQuit() {
+    // Before the title has loaded the profile, the statics hold no one's.
+    if (myLevel <= 0) return;
+    // A window closed on these screens would lose what their back buttons save.
+    if (state == ST_OPTIONS || state == ST_STAGESELECT || state == ST_CHARSELECT) return saveRecord();
+    // As the pause menu's quit does.
+    if (state == ST_GAME && !isMulti) {
+        powerLv = 0;
+        saveRecord();
+    }
 }
 
 void loadRecord() {

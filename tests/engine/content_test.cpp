@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/fields.h"
@@ -117,6 +118,34 @@ TEST_F(ContentTest, AFaultNamesFileLineAndWhatWasExpected) {
     for (const auto& [line, message] : faults) {
         EXPECT_THAT([&] { make("broken", "sound: {}\nbroken:\n  " + line); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("guns.yaml:3: "), HasSubstr(message))));
+    }
+}
+
+TEST_F(ContentTest, ATemplateThatAsksForBillionsOfCopiesFailsAtItsOwnLine) {
+    // Ten levels of aliases, each standing ten times for the one before.
+    const auto nested = [](const std::string& first) {
+        std::string yaml = "  children:\n    - &a0 " + first + "\n";
+        for (int level = 1; level < 10; ++level) {
+            yaml += fmt::format("    - &a{} {{children: [", level);
+            for (int i = 0; i < 10; ++i) yaml += fmt::format("{}*a{}", i ? ", " : "", level - 1);
+            yaml += "]}\n";
+        }
+        return yaml;
+    };
+    const std::pair<const char*, std::string> bombs[] = {
+        {"children", "  children: {row: {repeat: {count: 10000}, children: {cell: {repeat: {count: 10000}}}}}"},
+        {"groups", "  shapes: [{group: [{box: 1, repeat: {count: 10000}}], repeat: {count: 10000}}]"},
+        {"offsets", "  shapes: [{group: [{box: 1, at: [[0, 0], [1, 0]], mirror: x, repeat: {count: 9000}}], repeat: {count: 99}}]"},
+        {"aliases", nested("{}")},
+        {"parameters", "  params: {n: 1}\n" + nested("{name: x$n}")},
+    };
+    for (const auto& [kind, bomb] : bombs) {
+        engine.library.addTemplates("plain: {}\nbomb:\n" + bomb, "bombs.yaml");
+        EXPECT_THAT([&] { engine.library.find("bomb"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("bombs.yaml:2: expected a template that makes at most"),
+                                                      HasSubstr("\"bomb\" makes more, the last at bombs.yaml:"))))
+            << kind;
+        EXPECT_THROW(engine.library.find("bomb"), ContentError) << "again: " << kind;
     }
 }
 

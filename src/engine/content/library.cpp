@@ -7,6 +7,7 @@
 
 #include "engine/base/share_folder.h"
 #include "engine/content/blueprint_reader.h"
+#include "engine/content/expansion.h"
 #include "engine/content/files.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ void Library::addFolder(const std::string& folder) {
 void Library::addTemplates(const std::string& yaml, const std::string& fileName) {
     File& file = files.emplace_back(File{fileName, Node::parse(yaml, fileName)});
     for (const auto& [name, definition] : file.parsed->entries()) {
-        entries.insert_or_assign(name.text(), Entry{&file});
+        entries.insert_or_assign(name.text(), Entry{&file, name.line()});
     }
 }
 
@@ -67,7 +68,14 @@ Template Library::find(std::string_view name) {
 
     // In place before it is read, because templates may name one another in a ring.
     entry.blueprint = &blueprints.emplace_back();
-    *entry.blueprint = readBlueprint(found->first, parse(name, entry));
+    try {
+        const Expansion counting(found->first, fmt::format("{}:{}", entry.file->path, entry.line));
+        *entry.blueprint = readBlueprint(found->first, parse(name, entry));
+    } catch (...) {
+        // Or the next look would find it half made, and say nothing.
+        entry.blueprint = nullptr;
+        throw;
+    }
     return entry.blueprint;
 }
 

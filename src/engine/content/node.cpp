@@ -189,6 +189,10 @@ bool Node::hasParameters() const {
     return data->hasParameters;
 }
 
+int Node::line() const {
+    return data->line;
+}
+
 std::string Node::where() const {
     return data->file ? fmt::format("{}:{}", *data->file, data->line) : "content";
 }

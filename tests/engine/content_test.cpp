@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine/content/fields.h"
 #include "engine/engine.h"
@@ -10,6 +14,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
 
 namespace {
 
@@ -153,13 +158,51 @@ TEST_F(ContentTest, AFolderIsIndexedByNameAndItsFilesReadOnlyWhenWanted) {
     TempDir folder;
     folder.write("layers.yaml", "terrain: {number: 0}");
     folder.write("templates/a/good.yaml", "# guns\ngood:\n  base: plain\nplain: {}\n");
-    folder.write("templates/bad.yaml", "bad: [\n");
+    folder.write("templates/bad.yaml", "\nbad: [\n");
     engine.library.addFolder(folder.path());
 
     EXPECT_NE(engine.library.find("good"), nullptr);
     EXPECT_EQ(engine.library.find("a/good"), nullptr);
-    EXPECT_THAT(engine.library.unusedTemplates(), ElementsAre("bad"));
+    const auto unused = engine.library.unusedTemplates();
+    ASSERT_EQ(unused.size(), 1);
+    EXPECT_EQ(std::pair(unused[0].name, unused[0].where), std::pair("bad"s, (folder.path() / "templates/bad.yaml:2").string()));
     EXPECT_THROW(engine.library.find("bad"), ContentError);
+}
+
+/// Root reads whatever it likes, so a test run by root looks as another user does.
+bool asAnotherUser(const std::function<bool()>& look) {
+    if (geteuid() != 0) return look();
+    const pid_t child = fork();
+    if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 && look() ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ContentTest, AFileOrFolderThatCannotBeReadIsNamed) {
+    TempDir folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    folder.write("layers.yaml", "terrain: {number: 0}");
+    folder.write("templates/ships/plane.yaml", "plane: {}\n");
+    std::filesystem::create_symlink(folder.path() / "nowhere.yaml", folder.path() / "templates/ghost.yaml");
+    const auto faultOf = [&] {
+        try {
+            Engine other;
+            other.library.addFolder(folder.path());
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(faultOf(), HasSubstr("templates/ghost.yaml: expected a file that can be read (No such file"));
+
+    std::filesystem::remove(folder.path() / "templates/ghost.yaml");
+    std::filesystem::permissions(folder.path() / "templates/ships", std::filesystem::perms::none);
+    EXPECT_TRUE(asAnotherUser([&] {
+        return faultOf().find("templates/ships: expected a folder that can be read (Permission denied)") !=
+               std::string::npos;
+    }));
+    std::filesystem::permissions(folder.path() / "templates/ships", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

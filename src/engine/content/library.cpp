@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/share_folder.h"
 #include "engine/content/blueprint_reader.h"
@@ -19,9 +17,7 @@ void Library::addFolder(const std::string& folder) {
     sprites.addFolder(root / "pictures");
     sprites.addFolder(shareFolder() / "flags");
     for (const auto& path : filesBelow(root / "templates", ".yaml")) {
-        std::ostringstream text;
-        text << std::ifstream(path).rdbuf();
-        index(files.emplace_back(File{path}), text.view());
+        index(files.emplace_back(File{path}), readContentFile(path));
     }
 }
 
@@ -103,12 +99,12 @@ std::vector<Template> Library::loadedTemplates() const {
     return loaded;
 }
 
-std::vector<std::string> Library::unusedTemplates() const {
-    std::vector<std::string> names;
+std::vector<Library::Unused> Library::unusedTemplates() const {
+    std::vector<Unused> unused;
     for (const auto& [name, entry] : entries) {
-        if (!entry.isUsed) names.push_back(name);
+        if (!entry.isUsed) unused.push_back({name, fmt::format("{}:{}", entry.file->path, entry.line)});
     }
-    return names;
+    return unused;
 }
 
 }  // namespace engine

@@ -19,8 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void fail(const fs::path& folder, std::string_view problem, int error) {
-    throw std::runtime_error(
-        fmt::format("The data folder {} {}: {}.", folder.string(), problem, std::strerror(error)));
+    throw std::runtime_error(fmt::format("The data folder {} {}: {}.", folder.string(), problem, std::strerror(error)));
 }
 
 /// A draft of replaceFile: the name of one of our files, a dot and six letters or digits.

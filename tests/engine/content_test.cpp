@@ -140,7 +140,9 @@ TEST_F(ContentTest, ATemplateThatAsksForBillionsOfCopiesFailsAtItsOwnLine) {
     const std::pair<const char*, std::string> bombs[] = {
         {"children", "  children: {row: {repeat: {count: 10000}, children: {cell: {repeat: {count: 10000}}}}}"},
         {"groups", "  shapes: [{group: [{box: 1, repeat: {count: 10000}}], repeat: {count: 10000}}]"},
-        {"offsets", "  shapes: [{group: [{box: 1, at: [[0, 0], [1, 0]], mirror: x, repeat: {count: 9000}}], repeat: {count: 99}}]"},
+        {"offsets",
+         "  shapes: [{group: [{box: 1, at: [[0, 0], [1, 0]], mirror: x, repeat: {count: 9000}}], repeat: {count: "
+         "99}}]"},
         {"aliases", nested("{}")},
         {"parameters", "  params: {n: 1}\n" + nested("{name: x$n}")},
     };
@@ -165,7 +167,8 @@ TEST_F(ContentTest, AFolderIsIndexedByNameAndItsFilesReadOnlyWhenWanted) {
     EXPECT_EQ(engine.library.find("a/good"), nullptr);
     const auto unused = engine.library.unusedTemplates();
     ASSERT_EQ(unused.size(), 1);
-    EXPECT_EQ(std::pair(unused[0].name, unused[0].where), std::pair("bad"s, (folder.path() / "templates/bad.yaml:2").string()));
+    EXPECT_EQ(std::pair(unused[0].name, unused[0].where),
+              std::pair("bad"s, (folder.path() / "templates/bad.yaml:2").string()));
     EXPECT_THROW(engine.library.find("bad"), ContentError);
 }
 

@@ -16,8 +16,10 @@ TEST(Quitting, OnTheOptionsKeepsTheChangedOptionsWhateverEndsTheProgram) {
             desktop.await("state 7, focus btnstart");
             // Sound off, and the focus moved on once the press has been handled and the buttons listen again.
             const std::pair<const char*, const char*> moves[] = {
-                {"Down", "state 7, focus btnOptions"}, {"space", "state 27, focus btnQuality0"},
-                {"Down", "state 27, focus btnSFXon"},  {"Right", "state 27, focus btnSFXoff"},
+                {"Down", "state 7, focus btnOptions"},
+                {"space", "state 27, focus btnQuality0"},
+                {"Down", "state 27, focus btnSFXon"},
+                {"Right", "state 27, focus btnSFXoff"},
                 {"space sleep 2 key --delay 100 Left", "state 27, focus btnSFXon"},
             };
             for (const auto& [keys, answer] : moves) {

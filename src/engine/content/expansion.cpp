@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace engine {
 namespace {
 
@@ -28,9 +27,11 @@ void Expansion::add(std::size_t count, const Node* by) {
     expansion.made += count;
     if (by) expansion.lastBy = *by;
     if (expansion.made <= most) return;
-    throw ContentError(fmt::format("{}: expected a template that makes at most {} objects and shapes, but \"{}\" makes "
-                                   "more{}",
-                                   expansion.where, most, expansion.name, expansion.lastBy.kind() == Node::Kind::nothing ? "" : ", the last at " + expansion.lastBy.where()));
+    throw ContentError(
+        fmt::format("{}: expected a template that makes at most {} objects and shapes, but \"{}\" makes "
+                    "more{}",
+                    expansion.where, most, expansion.name,
+                    expansion.lastBy.kind() == Node::Kind::nothing ? "" : ", the last at " + expansion.lastBy.where()));
 }
 
 std::size_t Expansion::largest() {

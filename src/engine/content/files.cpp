@@ -27,7 +27,8 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
     }
     // Otherwise its templates would only go missing further on, and the fault be laid at another file.
     if (error) {
-        throw ContentError(fmt::format("{}: expected a folder that can be read ({})", reading.string(), error.message()));
+        throw ContentError(
+            fmt::format("{}: expected a folder that can be read ({})", reading.string(), error.message()));
     }
     std::ranges::sort(files);
     return files;
@@ -38,7 +39,8 @@ std::string readContentFile(const fs::path& file) {
     std::ostringstream text;
     if (stream) text << stream.rdbuf();
     if (!stream || stream.bad()) {
-        throw ContentError(fmt::format("{}: expected a file that can be read ({})", file.string(), std::strerror(errno)));
+        throw ContentError(
+            fmt::format("{}: expected a file that can be read ({})", file.string(), std::strerror(errno)));
     }
     return std::move(text).str();
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "engine/base/share_folder.h"
 #include "engine/content/blueprint_reader.h"
 #include "engine/content/expansion.h"

@@ -76,10 +76,10 @@ TEST_F(Profile, StoredValuesOutsideTheirTablesAreRepaired) {
         float stored;
         float loaded;
     } floats[] = {
-        {"difficulty", &difficulty, 7, 1},     {"difficulty", &difficulty, -1, 0},
+        {"difficulty", &difficulty, 7, 1},         {"difficulty", &difficulty, -1, 0},
         {"difficulty", &difficulty, 0.25f, 0.25f}, {"sensitivity", &sensitivity, 0.5f, 0.5f},
-        {"sensitivity", &sensitivity, -2, -2}, {"controlDirX", &controlDirX, 0, 1},
-        {"charXP2", &charXP[2], 20000, 15000}, {"charXP2", &charXP[2], -1, 0},
+        {"sensitivity", &sensitivity, -2, -2},     {"controlDirX", &controlDirX, 0, 1},
+        {"charXP2", &charXP[2], 20000, 15000},     {"charXP2", &charXP[2], -1, 0},
     };
     auto& store = platform.store;
     store.setInt("myLevel", 1);
@@ -95,7 +95,9 @@ TEST_F(Profile, StoredValuesOutsideTheirTablesAreRepaired) {
 
 TEST_F(Profile, AProfileOfTheWrongKindsIsSetAsideAndNoNewProfileReplacesTheBackup) {
     const auto file = dir.path() / "profile.json";
-    const auto coinsIn = [](const std::filesystem::path& copy) { return services::StoredSettings(copy).getInt("myCoin"); };
+    const auto coinsIn = [](const std::filesystem::path& copy) {
+        return services::StoredSettings(copy).getInt("myCoin");
+    };
     platform.store.setInt("myLevel", 1);
     for (const int coins : {4000, 5000}) {
         platform.store.setInt("myCoin", coins);

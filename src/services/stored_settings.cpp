@@ -148,7 +148,10 @@ void StoredSettings::set(std::string_view key, Value value) {
 }
 
 bool StoredSettings::flush() {
-    if (!hasChanges) return true;
+    if (!hasChanges) {
+        isBackupKept = false;
+        return true;
+    }
     if (const auto error = write()) {
         engine::log("Cannot save {}: {}", file.string(), error.message());
         if (onFlushFailed) onFlushFailed(error.message());

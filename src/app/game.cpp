@@ -4,6 +4,8 @@
 #include "engine/base/share_folder.h"
 #include "game/components.h"
 #include "game/enemies/kind_registry.h"
+#include "game/flow/profile.h"
+#include "game/flow/profile_keys.h"
 
 namespace app {
 namespace {
@@ -16,7 +18,11 @@ std::filesystem::path contentFolder() {
 
 Game::Game(const Options& options)
     : audio(engine::shareFolder() / "sounds", options.audio, options.recording),
-      services({options.folders, contentFolder(), options.useLocalServer, options.line}),
+      services({.folders = options.folders,
+                .contentFolder = contentFolder(),
+                .useLocalServer = options.useLocalServer,
+                .line = options.line,
+                .profileKinds = game::GameUI::profileKinds()}),
       engine(options.seed) {
     engine.updateServices = [this] { services.update(); };
     engine.ui.localise = [this](std::string_view term) {
@@ -30,6 +36,10 @@ Game::Game(const Options& options)
     const engine::Template scene = engine.library.find("game");
     if (!scene) throw engine::ContentError(contentFolder().string() + ": expected a template named \"game\"");
     engine::instantiate(*scene);
+}
+
+void Game::saveOnQuit() {
+    game::GameUI::saveOnQuit();
 }
 
 void Game::step() {

@@ -29,6 +29,8 @@ public:
     /// A sixtieth of a second.
     void step();
     bool isQuitting() const { return services.application.isQuitting; }
+    /// Before the program ends by any way but the game's own: saves what leaving the current screen would.
+    static void saveOnQuit();
 
     engine::Audio audio;
     services::Services services;

@@ -8,11 +8,13 @@
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "services/data_folder.h"
 
 namespace app {
 namespace {
 
 void play(const services::Folders& folders) {
+    const services::DataFolder data(folders.data);
     engine::setLogSink([](std::string_view line) {
         fmt::print("{}\n", line);
         std::fflush(stdout);
@@ -27,6 +29,7 @@ void play(const services::Folders& folders) {
         game.step();
         return !game.isQuitting();
     });
+    Game::saveOnQuit();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::filesystem::path snapshotFolder(const Settings& settings, const Folders& fo
 
 Services::Services(const Options& options)
     : settings(Settings::read(options.folders.config / "settings.yaml")),
-      store(options.folders.data / "profile.json"),
+      store(options.folders.data / "profile.json", options.profileKinds),
       gameServices(store, snapshotFolder(settings, options.folders), settings.achievementIDs),
       analytics(options.folders.state / "analytics.log"),
       localisation(options.contentFolder / "text", store),

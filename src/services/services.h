@@ -26,6 +26,8 @@ public:
         /// Without it, settings that name no server leave the game offline.
         bool useLocalServer = false;
         LineQuality line;
+        /// What the profile's keys hold; a profile that holds something else is damaged.
+        StoredSettings::Kinds profileKinds;
     };
 
     /// Throws when the settings file or a text file is broken.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <memory>
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
 #include "engine/content/fields.h"
 
@@ -43,6 +47,23 @@ std::string linkIn(const Node* node) {
     return node ? node->text() : "";
 }
 
+bool holdsCertificate(const fs::path& file) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bytes(BIO_new_file(file.c_str(), "r"), BIO_free);
+    if (!bytes) return false;
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        PEM_read_bio_X509(bytes.get(), nullptr, nullptr, nullptr), X509_free);
+    ERR_clear_error();
+    return certificate != nullptr;
+}
+
+/// Settings name folders that exist: the game makes nothing outside the folders that it was given.
+fs::path folderIn(const Node& node, const fs::path& from) {
+    const fs::path folder = from / node.text();
+    std::error_code ignored;
+    if (!fs::is_directory(folder, ignored)) node.expected("a folder that exists");
+    return folder;
+}
+
 void readRooms(const Node& node, ServerAddresses& servers) {
     if (node.isText()) return servers.rooms.fill(addressIn(&node));
     Fields regions(node);
@@ -57,8 +78,8 @@ ServerAddresses readServers(Fields fields, const fs::path& folder) {
     readRooms(fields.valueOr("rooms", Node()), servers);
     if (const Node* file = fields.take("certificate")) {
         servers.certificate = folder / file->text();
-        std::error_code ignored;
-        if (!fs::is_regular_file(servers.certificate, ignored)) file->expected("the path of a certificate file");
+        // Anything else is taken by the web client, and then every request fails for no reason that it gives.
+        if (!holdsCertificate(servers.certificate)) file->expected("the path of a certificate file in PEM form");
     }
     fields("rankingKey", servers.rankingKey);
     fields.finish();
@@ -96,7 +117,7 @@ Settings Settings::read(const fs::path& file) {
         settings.servers = readServers(Fields(*section), file.parent_path());
     settings.links = readLinks(Fields(fields.valueOr("links", Node())));
     readIds(Fields(fields.valueOr("ids", Node())), settings);
-    if (const Node* folder = fields.take("snapshots")) settings.snapshotFolder = file.parent_path() / folder->text();
+    if (const Node* folder = fields.take("snapshots")) settings.snapshotFolder = folderIn(*folder, file.parent_path());
     fields.finish();
     return settings;
 }

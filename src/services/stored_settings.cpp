@@ -1,5 +1,6 @@
 #include "services/stored_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,24 @@ template <class T>
 bool fits(const Json& number) {
     const auto value = number.get<double>();
     return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+bool isOfKind(const StoredSettings::Value& value, StoredSettings::Kind kind) {
+    using enum StoredSettings::Kind;
+    switch (kind) {
+        case integer: return std::holds_alternative<int>(value);
+        case number: return !std::holds_alternative<std::string>(value);
+        case text: return std::holds_alternative<std::string>(value);
+    }
+    return false;
+}
+
+/// A profile whose numbers came back as texts would otherwise read as a new one, and its coins be saved over.
+bool holdsKinds(const StoredSettings::Values& values, const StoredSettings::Kinds& kinds) {
+    return std::ranges::all_of(values, [&](const auto& entry) {
+        const auto kind = kinds.find(entry.first);
+        return kind == kinds.end() || isOfKind(entry.second, kind->second);
+    });
 }
 
 std::optional<StoredSettings::Values> parse(const std::string& text) {
@@ -72,19 +91,23 @@ std::error_code setAside(const fs::path& file) {
 template <class T>
 T valueOf(const StoredSettings::Values& values, std::string_view key) {
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
+    if (found == values.end()) return T{};
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    const int* whole = std::get_if<int>(&found->second);
+    if constexpr (std::is_same_v<T, float>) return whole ? static_cast<float>(*whole) : 0.0f;
+    return T{};
 }
 
 }  // namespace
 
-StoredSettings::StoredSettings(fs::path path) : file(std::move(path)) {
+StoredSettings::StoredSettings(fs::path path, Kinds expected) : file(std::move(path)), kinds(std::move(expected)) {
     if (!load(file)) hasChanges = load(backupOf(file));
 }
 
 bool StoredSettings::load(const fs::path& from) {
     if (!isThere(from)) return false;
     auto parsed = parse(readFile(from, mostBytes).value_or(""));
+    if (parsed && !holdsKinds(*parsed, kinds)) parsed.reset();
     if (parsed) {
         values = std::move(*parsed);
     } else if (const auto error = setAside(from)) {
@@ -125,19 +148,22 @@ void StoredSettings::set(std::string_view key, Value value) {
 }
 
 bool StoredSettings::flush() {
-    if (!hasChanges) return true;
+    if (!hasChanges) {
+        isBackupKept = false;
+        return true;
+    }
     if (const auto error = write()) {
         engine::log("Cannot save {}: {}", file.string(), error.message());
         if (onFlushFailed) onFlushFailed(error.message());
         return false;
     }
-    hasChanges = false;
+    hasChanges = isBackupKept = false;
     return true;
 }
 
 std::error_code StoredSettings::write() {
     if (setAsideError) return setAsideError;
-    if (isThere(file)) {
+    if (isThere(file) && !isBackupKept) {
         // Saving matters more than the backup, which some file systems cannot link.
         std::error_code ignored;
         fs::remove(backupOf(file), ignored);

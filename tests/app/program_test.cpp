@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -22,6 +23,32 @@ TEST(Program, SaysWhyItCannotStartAndFails) {
         EXPECT_EQ(WEXITSTATUS(status), 1) << environment;
         std::ifstream errors(data.path() / "errors");
         EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}), testing::HasSubstr(message));
+    }
+}
+
+TEST(Program, NamesADataFolderThatItCannotUseAndWhatIsWrongWithIt) {
+    const TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const auto file = dir.write("file", "");
+    std::filesystem::create_directory(dir.path() / "sealed");
+    std::filesystem::permissions(dir.path() / "sealed",
+                                 std::filesystem::perms::others_read | std::filesystem::perms::others_exec |
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Root may write anywhere, so the sealed folder is tried as another user.
+    const std::string asOther = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const struct {
+        std::filesystem::path data;
+        const char* problem;
+    } cases[] = {{file / "data", "cannot be made: Not a directory"},
+                 {dir.path() / "sealed", "cannot be written: Permission denied"}};
+    for (const auto& [data, problem] : cases) {
+        const std::string command = fmt::format("env -i {} timeout 20 '{}' --data '{}' 2> '{}/errors'", asOther,
+                                                SCRAPWING, data.string(), dir.path().string());
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << data;
+        std::ifstream errors(dir.path() / "errors");
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(errors), {}),
+                    testing::HasSubstr(fmt::format("The data folder {} {}", data.string(), problem)));
     }
 }
 

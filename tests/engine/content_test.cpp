@@ -1,4 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine/content/fields.h"
 #include "engine/engine.h"
@@ -9,6 +14,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
 
 namespace {
 
@@ -120,17 +126,86 @@ TEST_F(ContentTest, AFaultNamesFileLineAndWhatWasExpected) {
     }
 }
 
+TEST_F(ContentTest, ATemplateThatAsksForBillionsOfCopiesFailsAtItsOwnLine) {
+    // Ten levels of aliases, each standing ten times for the one before.
+    const auto nested = [](const std::string& first) {
+        std::string yaml = "  children:\n    - &a0 " + first + "\n";
+        for (int level = 1; level < 10; ++level) {
+            yaml += fmt::format("    - &a{} {{children: [", level);
+            for (int i = 0; i < 10; ++i) yaml += fmt::format("{}*a{}", i ? ", " : "", level - 1);
+            yaml += "]}\n";
+        }
+        return yaml;
+    };
+    const std::pair<const char*, std::string> bombs[] = {
+        {"children", "  children: {row: {repeat: {count: 10000}, children: {cell: {repeat: {count: 10000}}}}}"},
+        {"groups", "  shapes: [{group: [{box: 1, repeat: {count: 10000}}], repeat: {count: 10000}}]"},
+        {"offsets",
+         "  shapes: [{group: [{box: 1, at: [[0, 0], [1, 0]], mirror: x, repeat: {count: 9000}}], repeat: {count: "
+         "99}}]"},
+        {"aliases", nested("{}")},
+        {"parameters", "  params: {n: 1}\n" + nested("{name: x$n}")},
+    };
+    for (const auto& [kind, bomb] : bombs) {
+        engine.library.addTemplates("plain: {}\nbomb:\n" + bomb, "bombs.yaml");
+        EXPECT_THAT([&] { engine.library.find("bomb"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("bombs.yaml:2: expected a template that makes at most"),
+                                                      HasSubstr("\"bomb\" makes more, the last at bombs.yaml:"))))
+            << kind;
+        EXPECT_THROW(engine.library.find("bomb"), ContentError) << "again: " << kind;
+    }
+}
+
 TEST_F(ContentTest, AFolderIsIndexedByNameAndItsFilesReadOnlyWhenWanted) {
     TempDir folder;
     folder.write("layers.yaml", "terrain: {number: 0}");
     folder.write("templates/a/good.yaml", "# guns\ngood:\n  base: plain\nplain: {}\n");
-    folder.write("templates/bad.yaml", "bad: [\n");
+    folder.write("templates/bad.yaml", "\nbad: [\n");
     engine.library.addFolder(folder.path());
 
     EXPECT_NE(engine.library.find("good"), nullptr);
     EXPECT_EQ(engine.library.find("a/good"), nullptr);
-    EXPECT_THAT(engine.library.unusedTemplates(), ElementsAre("bad"));
+    const auto unused = engine.library.unusedTemplates();
+    ASSERT_EQ(unused.size(), 1);
+    EXPECT_EQ(std::pair(unused[0].name, unused[0].where),
+              std::pair("bad"s, (folder.path() / "templates/bad.yaml:2").string()));
     EXPECT_THROW(engine.library.find("bad"), ContentError);
+}
+
+/// Root reads whatever it likes, so a test run by root looks as another user does.
+bool asAnotherUser(const std::function<bool()>& look) {
+    if (geteuid() != 0) return look();
+    const pid_t child = fork();
+    if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 && look() ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ContentTest, AFileOrFolderThatCannotBeReadIsNamed) {
+    TempDir folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    folder.write("layers.yaml", "terrain: {number: 0}");
+    folder.write("templates/ships/plane.yaml", "plane: {}\n");
+    std::filesystem::create_symlink(folder.path() / "nowhere.yaml", folder.path() / "templates/ghost.yaml");
+    const auto faultOf = [&] {
+        try {
+            Engine other;
+            other.library.addFolder(folder.path());
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(faultOf(), HasSubstr("templates/ghost.yaml: expected a file that can be read (No such file"));
+
+    std::filesystem::remove(folder.path() / "templates/ghost.yaml");
+    std::filesystem::permissions(folder.path() / "templates/ships", std::filesystem::perms::none);
+    EXPECT_TRUE(asAnotherUser([&] {
+        return faultOf().find("templates/ships: expected a folder that can be read (Permission denied)") !=
+               std::string::npos;
+    }));
+    std::filesystem::permissions(folder.path() / "templates/ships", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

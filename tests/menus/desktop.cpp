@@ -37,6 +37,11 @@ std::string Background::nextLine() {
 bool Background::stop() {
     if (process <= 0) return false;
     kill(process, SIGTERM);
+    return wait();
+}
+
+bool Background::wait() {
+    if (process <= 0) return false;
     int status = -1;
     waitpid(std::exchange(process, 0), &status, 0);
     close(output);

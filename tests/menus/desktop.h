@@ -18,6 +18,8 @@ public:
     std::string nextLine();
     /// Asks it to end, and says whether it did so cleanly.
     bool stop();
+    /// Waits for it to end by itself, and says whether it did so cleanly.
+    bool wait();
 
 private:
     pid_t process = 0;
@@ -34,6 +36,7 @@ public:
     /// Reads on in the game's log as far as that line.
     void await(const std::string& line);
     bool quit() { return program.stop(); }
+    bool awaitEnd() { return program.wait(); }
 
 private:
     Background screen{"Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset"};

@@ -13,6 +13,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+constexpr const char* certificatePem = R"(-----BEGIN CERTIFICATE-----
+MIIBfjCCASWgAwIBAgIUCQQmjcm6KY4qMGsfoX5+IAnsuxkwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTIyOTE4MTE1N1oYDzIxMjYxMjA1
+MTgxMTU3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQGUi3aOdBUbkQgSymWebz1DOyF+MJJURcG4srKqEC16GNqOfj41Adc
+K5LS6zc/VIg/Y2p+XAgKz65C4vDGpfbGo1MwUTAdBgNVHQ4EFgQU6b+QnVE/8LhG
+0tB+uLKUmu7O+IwwHwYDVR0jBBgwFoAU6b+QnVE/8LhG0tB+uLKUmu7O+IwwDwYD
+VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNHADBEAiB+uKDwtm5gbGL7LyoXa21/
+U1ClilH0jQelwE1ZdvpmuwIgW4nK8HvRLIyV6vXHga2ZzWGLsSRoiGE3XXbZpNcP
+MMs=
+-----END CERTIFICATE-----
+)";
+
 struct Install : testing::Test {
     Services start(const char* name = "") const {
         return Services({.folders = Folders::allIn(dir.path() / name), .contentFolder = SCRAPWING_CONTENT});
@@ -22,7 +35,7 @@ struct Install : testing::Test {
 };
 
 TEST_F(Install, TheSettingsFileNamesServersLinksAndIds) {
-    const auto certificate = dir.write("cert.pem", "");
+    const auto certificate = dir.write("cert.pem", certificatePem);
     dir.write("settings.yaml", R"(
 servers: {scores: "a.example:443", rooms: "b.example:5055", certificate: cert.pem, rankingKey: secret}
 links: {store: "https://example.org/?id=1"}
@@ -44,15 +57,21 @@ TEST_F(Install, ABrokenSettingsFileIsReportedWithItsLine) {
         {"servers:\n  rooms:\n    eu: host:70000", ":3: expected HOST:PORT"},
         {"servers:\n  scores: host/path:80", ":2: expected HOST:PORT"},
         {"servers:\n  certificate: nowhere.pem", ":2: expected the path of a certificate"},
+        {"servers:\n  certificate: noise.pem", ":2: expected the path of a certificate file in PEM form"},
+        {"servers:\n  certificate: cut.pem", ":2: expected the path of a certificate file in PEM form"},
+        {"snapshots: nowhere/at/all", ":1: expected a folder that exists"},
         {"links:\n  store: https://x');alert('", ":2: expected an http"},
         {"links: [a]", ":1: expected a map"},
         {"snapshots: [a]", ":1: expected a single value"},
         {"links: {}\nids: {a", ":2: expected YAML"},
     };
+    dir.write("noise.pem", "\x9a\x04\xff random bytes \x01");
+    dir.write("cut.pem", std::string(certificatePem).substr(0, 200));
     for (const auto& [text, message] : cases) {
         dir.write("settings.yaml", text);
         EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
 }
 
 TEST_F(Install, AchievementProgressOutlivesARestartAndEachUnlockIsAnnouncedOnce) {
@@ -74,6 +93,7 @@ TEST_F(Install, AchievementProgressOutlivesARestartAndEachUnlockIsAnnouncedOnce)
 TEST_F(Install, InstallsThatShareASnapshotFolderSeeEachOthersSaves) {
     std::vector<std::string> loaded;
     const std::string data("\0\n\1", 3);
+    std::filesystem::create_directory(dir.path() / "saves");
     for (const std::string name : {"one", "two"}) {
         dir.write(name + "/settings.yaml", "snapshots: ../saves");
         auto services = start(name.c_str());

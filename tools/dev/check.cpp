@@ -43,7 +43,9 @@ void instantiateLoaded(Engine& engine) {
 
 void checkRest(Engine& engine, Faults& faults) {
     loadNamedTemplates();
-    for (const std::string& name : engine.library.unusedTemplates()) faults.push_back("unused template " + name);
+    for (const auto& [name, where] : engine.library.unusedTemplates()) {
+        faults.push_back(fmt::format("{}: unused template {}", where, name));
+    }
     for (const std::string& fault : checkSounds(shareFolder() / "sounds")) faults.push_back(fault);
     for (const std::string& fault : checkPictures(engine.library.sprites)) faults.push_back(fault);
 }

@@ -1,6 +1,7 @@
 #include "engine/content/blueprint_reader.h"
 
 #include "engine/content/copies.h"
+#include "engine/content/expansion.h"
 #include "engine/content/fields.h"
 #include "engine/content/inheritance.h"
 #include "engine/content/library.h"
@@ -40,6 +41,7 @@ std::vector<Node::Entry> listComponents(Fields& fields) {
 
 Blueprint readObject(const Node& stated, const std::string& defaultName, int parentLayer, int depth) {
     if (depth > deepestChild) stated.fail("expected a template that does not contain itself");
+    Expansion::add(1, &stated);
     Fields fields(flatten(stated));
     Blueprint object;
     object.name = fields.valueOr("name", defaultName);

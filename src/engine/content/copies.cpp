@@ -1,5 +1,6 @@
 #include "engine/content/copies.h"
 
+#include "engine/content/expansion.h"
 #include "engine/content/fields.h"
 #include "engine/content/parameters.h"
 #include "engine/math/random.h"
@@ -76,9 +77,12 @@ std::vector<Copy> copiesOf(const Node& map) {
     const Repeat repeat = repeatNode ? readRepeat(*repeatNode) : Repeat{};
     const Node body = map.without({"repeat", "at", "mirror"});
 
+    const auto origins = at ? at->as<std::vector<Vec3>>() : std::vector{Vec3(0)};
+    Expansion::add(origins.size() * static_cast<std::size_t>(repeat.count) * (mirror ? 2 : 1), &map);
+
     Random random(static_cast<uint64_t>(repeat.seed));
     std::vector<Copy> copies;
-    for (const Vec3& origin : at ? at->as<std::vector<Vec3>>() : std::vector{Vec3(0)}) {
+    for (const Vec3& origin : origins) {
         for (int i = 0; i < repeat.count; ++i) {
             const auto steps = static_cast<float>(i);
             copies.push_back({.body = withNumber(body, indexNameOf(map), repeat.from + static_cast<int>(copies.size())),

@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/base/share_folder.h"
 #include "engine/content/blueprint_reader.h"
+#include "engine/content/expansion.h"
 #include "engine/content/files.h"
 
 namespace engine {
@@ -18,16 +16,14 @@ void Library::addFolder(const std::string& folder) {
     sprites.addFolder(root / "pictures");
     sprites.addFolder(shareFolder() / "flags");
     for (const auto& path : filesBelow(root / "templates", ".yaml")) {
-        std::ostringstream text;
-        text << std::ifstream(path).rdbuf();
-        index(files.emplace_back(File{path}), text.view());
+        index(files.emplace_back(File{path}), readContentFile(path));
     }
 }
 
 void Library::addTemplates(const std::string& yaml, const std::string& fileName) {
     File& file = files.emplace_back(File{fileName, Node::parse(yaml, fileName)});
     for (const auto& [name, definition] : file.parsed->entries()) {
-        entries.insert_or_assign(name.text(), Entry{&file});
+        entries.insert_or_assign(name.text(), Entry{&file, name.line()});
     }
 }
 
@@ -67,7 +63,14 @@ Template Library::find(std::string_view name) {
 
     // In place before it is read, because templates may name one another in a ring.
     entry.blueprint = &blueprints.emplace_back();
-    *entry.blueprint = readBlueprint(found->first, parse(name, entry));
+    try {
+        const Expansion counting(found->first, fmt::format("{}:{}", entry.file->path, entry.line));
+        *entry.blueprint = readBlueprint(found->first, parse(name, entry));
+    } catch (...) {
+        // Or the next look would find it half made, and say nothing.
+        entry.blueprint = nullptr;
+        throw;
+    }
     return entry.blueprint;
 }
 
@@ -95,12 +98,12 @@ std::vector<Template> Library::loadedTemplates() const {
     return loaded;
 }
 
-std::vector<std::string> Library::unusedTemplates() const {
-    std::vector<std::string> names;
+std::vector<Library::Unused> Library::unusedTemplates() const {
+    std::vector<Unused> unused;
     for (const auto& [name, entry] : entries) {
-        if (!entry.isUsed) names.push_back(name);
+        if (!entry.isUsed) unused.push_back({name, fmt::format("{}:{}", entry.file->path, entry.line)});
     }
-    return names;
+    return unused;
 }
 
 }  // namespace engine

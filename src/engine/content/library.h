@@ -35,8 +35,13 @@ public:
 
     std::vector<std::string> templateNames() const;
     std::vector<Template> loadedTemplates() const;
+    struct Unused {
+        std::string name;
+        /// "file:line"
+        std::string where;
+    };
     /// The templates that have not been loaded or built on so far.
-    std::vector<std::string> unusedTemplates() const;
+    std::vector<Unused> unusedTemplates() const;
 
     Palette palette;
     Layers layers;

@@ -6,10 +6,10 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/content/files.h"
 #include "engine/math/random.h"
 
 namespace engine {
@@ -128,11 +128,7 @@ Node Node::parse(const std::string& yaml, std::string fileName) {
 }
 
 Node Node::parseFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw ContentError(path + ": expected a file that can be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    return parse(readContentFile(path), path);
 }
 
 Node Node::makeText(std::string text) const {
@@ -187,6 +183,10 @@ uint64_t Node::hash() const {
 
 bool Node::hasParameters() const {
     return data->hasParameters;
+}
+
+int Node::line() const {
+    return data->line;
 }
 
 std::string Node::where() const {

@@ -65,6 +65,7 @@ public:
 
     /// "file:line"
     std::string where() const;
+    int line() const;
     /// Throws "file:line: expected ..., found ...".
     [[noreturn]] void expected(std::string_view what) const;
     /// Throws "file:line: message".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/arithmetic.h"
+#include "engine/content/expansion.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,8 @@ std::string_view indexNameOf(const Node& map) {
 
 Node substitute(const Node& node, const Node& values) {
     if (!node.hasParameters() || values.entries().empty()) return node;
+    // A YAML alias shares what it stands for, and filling in parameters makes it a copy.
+    Expansion::add(1, &node);
     if (node.isText()) return substituteText(node, values);
     if (node.isList()) {
         std::vector<Node> items;

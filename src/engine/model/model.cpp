@@ -1,5 +1,7 @@
 #include "engine/model/model.h"
 
+#include "engine/content/expansion.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -43,6 +45,7 @@ void append(std::vector<Vertex>& vertices, const Model::Piece& piece) {
 Model::Model() : id(++lastId) {}
 
 void Model::add(const Model& other, const Mat4& place, Color tint) {
+    Expansion::add(other.pieces.size() + other.pictures.size() + other.movers.size());
     addPlaced(pieces, other.pieces, place, tint);
     addPlaced(pictures, other.pictures, place, tint);
     addPlaced(movers, other.movers, place, tint);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/platform/lost_window.h"
 #include "engine/platform/pads.h"
 #include "engine/ui/canvas.h"
 
@@ -86,11 +87,18 @@ void Window::open(const std::string& title) {
     SDL_SetWindowMinimumSize(window, 480, 270);
     SDL_GL_SetSwapInterval(1);
     SDL_DisableScreenSaver();
+    watchForLoss(window);
     pads = std::make_unique<Pads>();
+}
+
+bool Window::isClosed() const {
+    return closed || isWindowLost();
 }
 
 void Window::close() {
     pads.reset();
+    // The display would report the lost window once more as this lets go of it, and that report ends the program.
+    if (isWindowLost()) return;
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -37,7 +37,8 @@ public:
     Vec2 size() const;
     int refreshRate() const;
     bool isMinimised() const;
-    bool isClosed() const { return closed; }
+    /// Closed by the player, or lost to another program.
+    bool isClosed() const;
 
 private:
     void open(const std::string& title);

@@ -72,5 +72,7 @@ inline bool isSaveToServer = true;
 void saveRecord();
 /// Reads the profile and repairs what is out of range. Where there is none, makes and saves a new one.
 void loadRecord();
+/// For a program that is ending: saves what leaving the current screen would.
+void saveOnQuit();
 
 }  // namespace game::GameUI

@@ -51,6 +51,16 @@ const std::vector<ProfileKey>& profileKeys() {
     return keys;
 }
 
+services::StoredSettings::Kinds profileKinds() {
+    using Kind = services::StoredSettings::Kind;
+    services::StoredSettings::Kinds kinds;
+    for (const auto& [name, value] : profileKeys()) {
+        kinds[name] = std::holds_alternative<float*>(value) ? Kind::number : Kind::integer;
+    }
+    for (const char* name : {"nickName", "myUserID", "myCountry"}) kinds[name] = Kind::text;
+    return kinds;
+}
+
 std::string statKey(int charID, int type) {
     return fmt::format("stat{}_{}", charID, type);
 }

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "services/stored_settings.h"
+
 /// How the profile maps to keys, for the stored settings, the cloud copy and the save transfer.
 namespace game::GameUI {
 
@@ -15,6 +17,8 @@ struct ProfileKey {
 
 /// Every number of the profile, in the order of a transfer record.
 const std::vector<ProfileKey>& profileKeys();
+/// What each stored key of the profile holds, its texts included.
+services::StoredSettings::Kinds profileKinds();
 
 /// Copies the numbers to or from anything with setInt and setFloat, or getInt and getFloat. The stored settings put
 /// their texts after "myXP", where afterXP writes them.

@@ -3,6 +3,7 @@
 #include "engine/base/share_folder.h"
 #include "game/components.h"
 #include "game/flow/cloud.h"
+#include "game/flow/profile_keys.h"
 
 namespace game {
 
@@ -87,7 +88,9 @@ menu:
 }  // namespace
 
 FlowFixture::FlowFixture()
-    : platform({.folders = services::Folders::allIn(dir.path()), .contentFolder = shareFolder() / "content"}) {
+    : platform({.folders = services::Folders::allIn(dir.path()),
+                .contentFolder = shareFolder() / "content",
+                .profileKinds = GameUI::profileKinds()}) {
     platform.videos.openCard = [] { return true; };
     world.updateServices = [this] { platform.update(); };
     addComponents(world.library);

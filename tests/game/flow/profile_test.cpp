@@ -5,6 +5,7 @@
 #include "game/flow/profile_keys.h"
 #include "game/flow/reports.h"
 #include "game/flow/rewards.h"
+#include "services/files.h"
 
 namespace game::GameUI {
 namespace {
@@ -44,19 +45,81 @@ TEST_F(Profile, AFirstRunIsSavedOnTheDiskButNotInTheCloud) {
 }
 
 TEST_F(Profile, StoredValuesOutsideTheirTablesAreRepaired) {
+    const struct {
+        const char* key;
+        int* value;
+        int stored;
+        int loaded;
+    } numbers[] = {
+        {"myCharID", &myCharID, 8, 0},
+        {"myPetID0", &myPetID[0], 7, 7},
+        {"myPetID1", &myPetID[1], -1, 0},
+        {"questID", &questID, 4, 1},
+        {"mapID", &mapID, 21, 1},
+        {"qualityLevel", &qualityLevel, 3, 0},
+        {"powerLv", &powerLv, 6, 0},
+        {"regionID", &regionID, 4, 0},
+        {"myCoin", &myCoin, -5, 0},
+        {"myContinue", &myContinue, 2147483647, 99'999'999},
+        {"stat3_1", &stat[3][1], -3, 1},
+        {"stat3_2", &stat[3][2], 2147483647, 5},
+        {"charLevel2", &charLevel[2], 2, 2},
+        {"charLevel4", &charLevel[4], 99, 7},
+        {"charLevel5", &charLevel[5], -1, 1},
+        {"unlockedStage3", &unlockedStage[3], 99, 99},
+        {"stageScore7", &stageScore[7], -4, -4},
+        {"playCount", &playCount, -9, -9},
+    };
+    const struct {
+        const char* key;
+        float* value;
+        float stored;
+        float loaded;
+    } floats[] = {
+        {"difficulty", &difficulty, 7, 1},         {"difficulty", &difficulty, -1, 0},
+        {"difficulty", &difficulty, 0.25f, 0.25f}, {"sensitivity", &sensitivity, 0.5f, 0.5f},
+        {"sensitivity", &sensitivity, -2, -2},     {"controlDirX", &controlDirX, 0, 1},
+        {"charXP2", &charXP[2], 20000, 15000},     {"charXP2", &charXP[2], -1, 0},
+    };
     auto& store = platform.store;
-    const Entries stored{{"myLevel", 1}, {"myCharID", 8},     {"myPetID0", 7}, {"myPetID1", -1},  {"questID", 4},
-                         {"mapID", 21},  {"qualityLevel", 3}, {"stat3_1", -3}, {"charLevel2", 2}, {"myCoin", -5}};
-    for (const auto& [key, value] : stored) store.setInt(key, value);
-    store.setFloat("difficulty", 7);
-    store.setFloat("sensitivity", 0.5f);
-    store.setFloat("charXP2", 20000);
-    loadRecord();
+    store.setInt("myLevel", 1);
+    for (const auto& [key, value, stored, loaded] : numbers) store.setInt(key, stored);
+    for (const auto& [key, value, stored, loaded] : floats) {
+        store.setFloat(key, stored);
+        loadRecord();
+        EXPECT_EQ(*value, loaded) << key << " " << stored;
+    }
+    for (const auto& [key, value, stored, loaded] : numbers) EXPECT_EQ(*value, loaded) << key;
+    EXPECT_EQ(mySkinID, 0);
+}
 
-    EXPECT_EQ(std::tuple(myCharID, mySkinID, myPetID[0], myPetID[1]), std::tuple(0, 0, 7, 0));
-    EXPECT_EQ(std::tuple(questID, mapID, qualityLevel, difficulty), std::tuple(1, 1, 0, 0.0f));
-    EXPECT_EQ(std::tuple(stat[3][1], charXP[2], myCoin), std::tuple(1, 15000.0f, -5));
-    EXPECT_EQ(std::tuple(sensitivity, controlDirX), std::tuple(0.5f, 1.0f));
+TEST_F(Profile, AProfileOfTheWrongKindsIsSetAsideAndNoNewProfileReplacesTheBackup) {
+    const auto file = dir.path() / "profile.json";
+    const auto coinsIn = [](const std::filesystem::path& copy) {
+        return services::StoredSettings(copy).getInt("myCoin");
+    };
+    platform.store.setInt("myLevel", 1);
+    for (const int coins : {4000, 5000}) {
+        platform.store.setInt("myCoin", coins);
+        ASSERT_TRUE(platform.store.flush());
+    }
+    const std::string written = R"({"myLevel": 1, "myCoin": "5000", "nickName": 3})";
+    dir.write("profile.json", written);
+    {
+        const services::StoredSettings reopened(file, profileKinds());
+        loadRecord();
+        EXPECT_EQ(myCoin, 4000);
+        EXPECT_EQ(services::readFile(file.string() + ".damaged-1", 100), written);
+        saveRecord();
+        saveRecord();
+    }
+    EXPECT_EQ(std::pair(coinsIn(file), coinsIn(file.string() + ".bak")), std::pair(4000, 4000));
+
+    // A file without a profile is read, but the new profile made over it was neither read nor played.
+    dir.write("profile.json", R"({"language": "de"})");
+    const services::StoredSettings unread(file, profileKinds());
+    loadRecord();
+    EXPECT_EQ(std::pair(myCoin, coinsIn(file.string() + ".bak")), std::pair(0, 4000));
 }
 
 TEST_F(Profile, ASaveReportsCoinsOnceAndInCoopKeepsThePlayersOwnDifficulty) {

@@ -176,4 +176,25 @@ TEST_F(WebServer, KeepsItsSecretsAndItsFolderToItself) {
     EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
 }
 
+TEST(ServerStart, NamesADatabaseThatItCannotOpen) {
+    for (const char* name : {"rankings.db", "transfers.db"}) {
+        for (const bool folderInItsPlace : {false, true}) {
+            TempDir data;
+            if (folderInItsPlace) {
+                std::filesystem::create_directories(data.path() / name);
+            } else {
+                data.write(name, std::string(4096, 'x'));
+            }
+            const auto command = fmt::format("timeout 20 '{}' --data '{}' --free-ports 2>&1", SCRAPWING_SERVER,
+                                             data.path().string());
+            FILE* pipe = popen(command.c_str(), "r");
+            ASSERT_TRUE(pipe);
+            std::string said;
+            for (int c = 0; (c = std::fgetc(pipe)) != EOF;) said += static_cast<char>(c);
+            EXPECT_EQ(WEXITSTATUS(pclose(pipe)), EXIT_FAILURE) << said;
+            EXPECT_THAT(said, HasSubstr((data.path() / name).string() + ": ")) << folderInItsPlace;
+        }
+    }
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ std::error_code setAside(const fs::path& file) {
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = withSuffix(file, fmt::format(".damaged-{}", number));
     }
-    engine::log("{} is damaged: setting it aside as {}", file.string(), aside.string());
+    engine::warn("{} is damaged: setting it aside as {}", file.string(), aside.string());
     std::error_code error;
     fs::rename(file, aside, error);
     return error;
@@ -127,7 +127,7 @@ void StoredSettings::set(std::string_view key, Value value) {
 bool StoredSettings::flush() {
     if (!hasChanges) return true;
     if (const auto error = write()) {
-        engine::log("Cannot save {}: {}", file.string(), error.message());
+        engine::warn("Cannot save {}: {}", file.string(), error.message());
         if (onFlushFailed) onFlushFailed(error.message());
         return false;
     }

@@ -103,10 +103,10 @@ bool Connection::sendAll(std::string_view bytes) {
 
 bool Connection::waitAfter(int result, Clock::time_point until) {
     switch (SSL_get_error(ssl.get(), result)) {
-    case SSL_ERROR_WANT_READ: return waitFor(POLLIN, until);
-    case SSL_ERROR_WANT_WRITE: return waitFor(POLLOUT, until);
-    case SSL_ERROR_SYSCALL: return errno == EINTR;
-    default: return false;
+        case SSL_ERROR_WANT_READ: return waitFor(POLLIN, until);
+        case SSL_ERROR_WANT_WRITE: return waitFor(POLLOUT, until);
+        case SSL_ERROR_SYSCALL: return errno == EINTR;
+        default: return false;
     }
 }
 

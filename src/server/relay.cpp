@@ -36,7 +36,8 @@ std::optional<enet_uint32> connectionRequest(const ENetHost& host) {
     if ((flags & ~others) != ENET_PROTOCOL_MAXIMUM_PEER_ID || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
         return std::nullopt;
     }
-    const std::size_t offset = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof header : sizeof header.peerID;
+    const std::size_t offset =
+        (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof header : sizeof header.peerID;
     ENetProtocolConnect connect{};
     if (host.receivedDataLength < offset + sizeof connect) return std::nullopt;
     std::memcpy(&connect, host.receivedData + offset, sizeof connect);

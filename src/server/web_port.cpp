@@ -95,7 +95,8 @@ std::unique_ptr<Router> makeRouter() {
 /// The library's view of a connection. What is written goes out whole when the answer is done or more is read.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(Connection& connection, std::string address) : connection(connection), address(std::move(address)) {}
+    ConnectionStream(Connection& connection, std::string address)
+        : connection(connection), address(std::move(address)) {}
 
     bool is_readable() const override { return next < filled || connection.isReadable(); }
     bool is_writable() const override { return connection.isOpen(); }

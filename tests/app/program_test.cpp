@@ -13,8 +13,9 @@ TEST(Program, SaysWhyItCannotStartAndFails) {
     const struct {
         const char* environment;
         const char* message;
-    } cases[] = {{"", "scrapwing: There is no display to open a window on. Start Scrapwing from a desktop session, or "
-                      "set DISPLAY"},
+    } cases[] = {{"",
+                  "scrapwing: There is no display to open a window on. Start Scrapwing from a desktop session, or "
+                  "set DISPLAY"},
                  {"DISPLAY=:1000", "scrapwing: There is no display to open a window on. Start Scrapwing"},
                  {"SDL_VIDEODRIVER=dummy", "scrapwing: OpenGL ES 3.0 is needed"}};
     for (const auto& [environment, message] : cases) {

@@ -243,8 +243,8 @@ TEST(ServerStart, NamesADatabaseThatItCannotOpen) {
             } else {
                 data.write(name, std::string(4096, 'x'));
             }
-            const auto command = fmt::format("timeout 20 '{}' --data '{}' --free-ports 2>&1", SCRAPWING_SERVER,
-                                             data.path().string());
+            const auto command =
+                fmt::format("timeout 20 '{}' --data '{}' --free-ports 2>&1", SCRAPWING_SERVER, data.path().string());
             FILE* pipe = popen(command.c_str(), "r");
             ASSERT_TRUE(pipe);
             std::string said;

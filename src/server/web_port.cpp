@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 
+#include <system_error>
 #include <utility>
 
 namespace server {
@@ -163,7 +164,6 @@ WebPort::~WebPort() {
     [[maybe_unused]] const auto written = ::write(wake[1], &stop, 1);
     acceptor.join();
     std::unique_lock lock(mutex);
-    stopping = true;
     // Requests under way end at once, and their threads with them.
     for (const int socket : serving) shutdown(socket, SHUT_RDWR);
     allClosed.wait(lock, [this] { return serving.empty(); });
@@ -233,7 +233,13 @@ void WebPort::acceptAll() {
             continue;
         }
         serving.insert(socket);
-        std::thread([this, socket, address = addressOf(peer)] { serve(socket, address); }).detach();
+        try {
+            std::thread([this, socket, address = addressOf(peer)] { serve(socket, address); }).detach();
+        } catch (const std::system_error&) {
+            // Out of threads for now: this one client is turned away, and the port goes on.
+            serving.erase(socket);
+            close(socket);
+        }
     }
 }
 

@@ -61,7 +61,6 @@ private:
     std::condition_variable allClosed;
     /// The sockets that threads are serving.
     std::set<int> serving;
-    bool stopping = false;
     std::thread acceptor;
 };
 

@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 
+#include <deque>
 #include <system_error>
 #include <utility>
 
@@ -164,9 +165,12 @@ WebPort::~WebPort() {
     [[maybe_unused]] const auto written = ::write(wake[1], &stop, 1);
     acceptor.join();
     std::unique_lock lock(mutex);
+    stopping = true;
     // Requests under way end at once, and their threads with them.
     for (const int socket : serving) shutdown(socket, SHUT_RDWR);
-    allClosed.wait(lock, [this] { return serving.empty(); });
+    waiting.notify_all();
+    allEnded.wait(lock, [this] { return workers == 0; });
+    for (const Accepted& left : queue) close(left.socket);
     close(listener);
     close(wake[0]);
     close(wake[1]);
@@ -233,31 +237,55 @@ void WebPort::acceptAll() {
             continue;
         }
         serving.insert(socket);
-        try {
-            std::thread([this, socket, address = addressOf(peer)] { serve(socket, address); }).detach();
-        } catch (const std::system_error&) {
-            // Out of threads for now: this one client is turned away, and the port goes on.
-            serving.erase(socket);
-            close(socket);
+        queue.push_back({socket, addressOf(peer)});
+        if (idle >= queue.size()) {
+            waiting.notify_one();
+        } else {
+            addWorker();
         }
     }
 }
 
-void WebPort::serve(int socket, const std::string& address) {
-    {
-        Connection connection(socket, tls.get(), Clock::now() + requestDeadline);
-        if (connection.isOpen()) {
-            ConnectionStream stream(connection, address);
-            router->answer(stream);
-            stream.flush();
-        }
-        // Forgotten before it is closed, so that a new connection given the same number is not forgotten with it.
-        const std::scoped_lock lock(mutex);
-        serving.erase(socket);
+void WebPort::addWorker() {
+    try {
+        std::thread([this] { work(); }).detach();
+        ++workers;
+    } catch (const std::system_error&) {
+        // Out of threads for now: the client waits for one that is, and the port goes on.
     }
-    // The destructor may be waiting for this, and may end the port as soon as it hears it.
+}
+
+/// Threads are kept for the next connections, for a new one starts late on a busy machine.
+void WebPort::work() {
+    constexpr auto keepIdle = 10s;
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        ++idle;
+        const bool given = waiting.wait_for(lock, keepIdle, [this] { return stopping || !queue.empty(); });
+        --idle;
+        if (stopping || (!given && workers > answersAtOnce)) break;
+        if (queue.empty()) continue;
+        const Accepted next = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        serve(next.socket, next.address);
+        lock.lock();
+    }
+    --workers;
+    // The destructor may end the port as soon as it hears this, which is while this thread still holds the lock.
+    allEnded.notify_all();
+}
+
+void WebPort::serve(int socket, const std::string& address) {
+    Connection connection(socket, tls.get(), Clock::now() + requestDeadline);
+    if (connection.isOpen()) {
+        ConnectionStream stream(connection, address);
+        router->answer(stream);
+        stream.flush();
+    }
+    // Forgotten before it is closed, so that a new connection given the same number is not forgotten with it.
     const std::scoped_lock lock(mutex);
-    allClosed.notify_all();
+    serving.erase(socket);
 }
 
 }  // namespace server

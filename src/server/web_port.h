@@ -3,6 +3,7 @@
 #include "server/request.h"
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,7 +47,14 @@ private:
 
     void addRoute(const Route& route);
     void bind(const std::string& address, int port);
+    struct Accepted {
+        int socket;
+        std::string address;
+    };
+
     void acceptAll();
+    void addWorker();
+    void work();
     void serve(int socket, const std::string& address);
 
     std::unique_ptr<Router> router;
@@ -58,9 +66,14 @@ private:
     int wake[2] = {-1, -1};
 
     std::mutex mutex;
-    std::condition_variable allClosed;
-    /// The sockets that threads are serving.
+    /// Accepted and not yet closed: waiting in the queue or being served.
     std::set<int> serving;
+    std::deque<Accepted> queue;
+    std::condition_variable waiting;
+    std::size_t workers = 0;
+    std::size_t idle = 0;
+    bool stopping = false;
+    std::condition_variable allEnded;
     std::thread acceptor;
 };
 

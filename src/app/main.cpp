@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "app/game_log.h"
 #include "engine/base/log.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -13,12 +14,9 @@
 namespace app {
 namespace {
 
-void play(const services::Folders& folders) {
+void play(const services::Folders& folders, bool verbose) {
     const services::DataFolder data(folders.data);
-    engine::setLogSink([](std::string_view line) {
-        fmt::print("{}\n", line);
-        std::fflush(stdout);
-    });
+    const GameLog log(folders.state / "scrapwing.log", verbose || GameLog::isAskedForVerbose());
     engine::Window window("Scrapwing");
     Game game({.folders = folders,
                .audio = engine::AudioMode::device,
@@ -42,10 +40,13 @@ int main(int argc, char** argv) {
         .add_option("--data", data,
                     "Keep the settings, the profile and the logs in this folder, not below ~/.config and ~/.local")
         ->type_name("DIR");
+    bool verbose = false;
+    command.add_flag("--verbose", verbose,
+                     fmt::format("Show the log on the terminal too, as {}=1 does", app::GameLog::verboseVariable));
     CLI11_PARSE(command, argc, argv);
 
     try {
-        app::play(data.empty() ? services::Folders::ofUser() : services::Folders::allIn(data));
+        app::play(data.empty() ? services::Folders::ofUser() : services::Folders::allIn(data), verbose);
     } catch (const std::exception& error) {
         fmt::print(stderr, "scrapwing: {}\n", error.what());
         return 1;

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace server {
 
@@ -10,10 +11,15 @@ namespace server {
 inline SQLite::Database openDatabase(const std::filesystem::path& file, const char* schema) {
     // Long enough to sit out a backup.
     constexpr int busyTimeoutMs = 5000;
-    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    database.exec(schema);
-    return database;
+    try {
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        database.exec(schema);
+        return database;
+    } catch (const SQLite::Exception& error) {
+        // SQLite's own words, such as "file is not a database", do not say which file.
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
 }
 
 /// A prepared statement with its parameters bound in order.

@@ -29,6 +29,8 @@ sigset_t holdStopSignals() {
     sigemptyset(&signals);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A client that hangs up before its reply has been written must cost only its own connection.
+    std::signal(SIGPIPE, SIG_IGN);
     return signals;
 }
 

@@ -42,10 +42,17 @@ private:
     void sweep(Clock::time_point now);
     void hangUp(ENetPeer& peer);
 
+    static int beforeDatagram(ENetHost* host, ENetEvent* event);
+    void makeRoomForHandshake(enet_uint32 connectId);
+    void noteHandshakes(Clock::time_point now);
+
     RelayLimits limits;
     protocol::Host host;
     /// By ENet's number for the peer, which is also its PeerId.
     std::vector<std::optional<Connection>> connections;
+    /// When each peer that has asked to connect and not yet answered ENet's reply was first seen; empty for others.
+    std::vector<Clock::time_point> handshakeSince;
+    bool handshakesArrived = false;
     Rooms rooms;
     std::jthread thread;
 };

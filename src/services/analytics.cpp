@@ -19,7 +19,7 @@ void Analytics::customEvent(std::string_view name) {
     }
     std::ofstream stream(file, std::ios::app);
     stream << formatLocalTime("%F %T ") << name << std::endl;
-    if (!stream) engine::log("Cannot write to {}", file.string());
+    if (!stream) engine::warn("Cannot write to {}", file.string());
 }
 
 }  // namespace services

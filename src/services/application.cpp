@@ -9,7 +9,7 @@ namespace services {
 namespace {
 
 void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::log("Cannot open {}: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) engine::warn("Cannot open {}: {}", url, SDL_GetError());
 }
 
 }  // namespace

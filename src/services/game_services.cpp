@@ -32,7 +32,7 @@ void GameServices::signIn() {
     pending.push_back([this] {
         const auto error = makePrivateFolder(snapshotFolder);
         isSignedIn = !error;
-        if (error) engine::log("Cannot use {} for saved games: {}", snapshotFolder.string(), error.message());
+        if (error) engine::warn("Cannot use {} for saved games: {}", snapshotFolder.string(), error.message());
         if (isSignedIn && onSignedIn) onSignedIn();
     });
 }
@@ -50,7 +50,7 @@ void GameServices::answerLoad(const std::string& name) {
     std::error_code error;
     const bool wasNeverSaved = !std::filesystem::exists(file, error) && !error;
     const auto bytes = wasNeverSaved ? "" : readFile(file, mostSnapshotBytes);
-    if (!bytes) engine::log("Cannot read the saved game {}", file.string());
+    if (!bytes) engine::warn("Cannot read the saved game {}", file.string());
     if (bytes && onSnapshotLoaded) onSnapshotLoaded(parseSnapshot(*bytes));
 }
 
@@ -58,7 +58,7 @@ void GameServices::saveSnapshot(std::string_view name, const Snapshot& snapshot)
     if (!canReach(name)) return;
     const auto file = snapshotFolder / fileNameOf(name);
     if (const auto error = replaceFile(file, snapshot.description + '\n' + snapshot.data)) {
-        engine::log("Cannot write the saved game {}: {}", file.string(), error.message());
+        engine::warn("Cannot write the saved game {}: {}", file.string(), error.message());
     }
 }
 

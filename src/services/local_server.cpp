@@ -133,7 +133,7 @@ void LocalServer::readAddresses() {
 }
 
 void LocalServer::fail(std::string_view reason) {
-    engine::log("The local server could not be started: {}", reason);
+    engine::warn("The local server could not be started: {}", reason);
     state = State::failed;
     found = {};
 }

@@ -82,7 +82,7 @@ std::error_code setAside(const fs::path& file) {
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = withSuffix(file, fmt::format(".damaged-{}", number));
     }
-    engine::log("{} is damaged: setting it aside as {}", file.string(), aside.string());
+    engine::warn("{} is damaged: setting it aside as {}", file.string(), aside.string());
     std::error_code error;
     fs::rename(file, aside, error);
     return error;
@@ -153,7 +153,7 @@ bool StoredSettings::flush() {
         return true;
     }
     if (const auto error = write()) {
-        engine::log("Cannot save {}: {}", file.string(), error.message());
+        engine::warn("Cannot save {}: {}", file.string(), error.message());
         if (onFlushFailed) onFlushFailed(error.message());
         return false;
     }

@@ -49,8 +49,8 @@ bool Background::wait() {
 }
 
 Desktop::Desktop(const std::filesystem::path& data, engine::Vec2 windowSize)
-    : program(fmt::format("env {} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '{}' --data '{}'", display, SCRAPWING,
-                          data.string())) {
+    : program(fmt::format("env {} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '{}' --verbose --data '{}'", display,
+                          SCRAPWING, data.string())) {
     // By its first line the window is open. There is no window manager to place it and give it the keyboard.
     program.nextLine();
     act(fmt::format(

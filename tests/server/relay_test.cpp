@@ -90,6 +90,24 @@ TEST(Relay, LimitsRoomsAndConnections) {
     EXPECT_TRUE(net.peers.untilHeard(bo, "created"));
 }
 
+TEST(Relay, LetsAPlayerInAfterRequestsThatWereNeverFollowedUp) {
+    const server::RelayLimits usual;
+    for (const server::RelayLimits& limits : {usual, server::RelayLimits{.peers = 20}}) {
+        RelayAndPeers net(limits);
+        // Many requests to connect from one socket, whose answers are never taken.
+        const Host forger = openHost(nullptr, usual.peersPerAddress + 10);
+        ENetAddress relay{.port = static_cast<enet_uint16>(net.relay.port())};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        for (std::size_t i = 0; i < usual.peersPerAddress + 10; ++i) enet_host_connect(forger.get(), &relay, 1, 0);
+        enet_host_flush(forger.get());
+        std::this_thread::sleep_for(200ms);
+
+        TestPeer& ann = net.peers.add("Ann");
+        ann.rooms.connect("1.1");
+        EXPECT_TRUE(net.peers.until([&] { return ann.rooms.isConnected(); }, 5s)) << limits.peers;
+    }
+}
+
 TEST(Relay, ListsTheEmptiestRoomsWhenNotAllFit) {
     std::string last;
     server::Rooms rooms([&](server::PeerId, std::string_view packet) { last = packet; }, 1000);

@@ -2,9 +2,11 @@
 #include "support/test_clients.h"
 #include "support/test_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -13,6 +15,49 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using namespace std::chrono_literals;
+
+/// Clients that send a request a byte at a time, for as long as the server lets them.
+class SlowClients {
+public:
+    SlowClients(const std::string& address, int count, std::string opening) {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.find(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+            sockets.push_back(socket);
+        }
+        open = count;
+        dribbling = std::jthread([this, opening = opening + "Content-Type: text/plain\r\n"](std::stop_token stop) {
+            for (std::size_t sent = 0; !stop.stop_requested() && open > 0; ++sent) {
+                const char next = opening[std::min(sent, opening.size() - 1)];
+                for (int& socket : sockets) {
+                    if (socket >= 0 && send(socket, &next, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) hungUp(socket);
+                    char reply[4096];
+                    if (socket >= 0 && recv(socket, reply, sizeof reply, MSG_DONTWAIT) >= 0) hungUp(socket);
+                }
+                std::this_thread::sleep_for(200ms);
+            }
+        });
+    }
+    ~SlowClients() {
+        dribbling.request_stop();
+        dribbling.join();
+        for (const int socket : sockets) close(socket);
+    }
+
+    std::atomic<int> open = 0;
+
+private:
+    void hungUp(int& socket) {
+        close(std::exchange(socket, -1));
+        --open;
+    }
+
+    std::vector<int> sockets;
+    std::jthread dribbling;
+};
 
 class WebServer : public testing::Test {
 protected:
@@ -151,6 +196,19 @@ TEST_F(WebServer, LimitsWrongGuessesButNotRightOnes) {
     EXPECT_EQ(update(id, code, "QQ=="), "HTTP status 429");
 }
 
+TEST_F(WebServer, AnswersAtOnceWhileSlowClientsHangOnAndCutsThemOffInTheEnd) {
+    SlowClients listing(server.addresses().leaderboard, 40, "GET /api/getranks?rank=0&limit=30 HTTP/1.1\r\n");
+    SlowClients scoring(server.addresses().scores, 40, "\x16\x03\x01\x02");
+    std::this_thread::sleep_for(500ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(place("a", "Ann", 8000), "0 of 1");
+    EXPECT_THAT(rows(), ElementsAre("0 Ann 8000 "));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(listing.open + scoring.open, 80);
+    EXPECT_TRUE(waitUntil([&] { return listing.open + scoring.open == 0; }, 15s));
+}
+
 TEST_F(WebServer, KeepsWhatItAcknowledgedWhenKilled) {
     place("a", "Ann", 9000);
     const auto [id, code] = upload("QUJD");
@@ -174,6 +232,27 @@ TEST_F(WebServer, KeepsItsSecretsAndItsFolderToItself) {
         fmt::format("timeout 20 '{}' --data '{}' --free-ports", SCRAPWING_SERVER, server.folder().string());
     const int status = std::system(second.c_str());
     EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+}
+
+TEST(ServerStart, NamesADatabaseThatItCannotOpen) {
+    for (const char* name : {"rankings.db", "transfers.db"}) {
+        for (const bool folderInItsPlace : {false, true}) {
+            TempDir data;
+            if (folderInItsPlace) {
+                std::filesystem::create_directories(data.path() / name);
+            } else {
+                data.write(name, std::string(4096, 'x'));
+            }
+            const auto command =
+                fmt::format("timeout 20 '{}' --data '{}' --free-ports 2>&1", SCRAPWING_SERVER, data.path().string());
+            FILE* pipe = popen(command.c_str(), "r");
+            ASSERT_TRUE(pipe);
+            std::string said;
+            for (int c = 0; (c = std::fgetc(pipe)) != EOF;) said += static_cast<char>(c);
+            EXPECT_EQ(WEXITSTATUS(pclose(pipe)), EXIT_FAILURE) << said;
+            EXPECT_THAT(said, HasSubstr((data.path() / name).string() + ": ")) << folderInItsPlace;
+        }
+    }
 }
 
 }  // namespace

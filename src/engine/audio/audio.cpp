@@ -23,7 +23,7 @@ Audio::Audio(const std::string& folder, AudioMode mode, const std::string& recor
     try {
         mixer = std::make_unique<Mixer>();
     } catch (const NoAudioDevice& error) {
-        log("Playing without sound: {}", error.what());
+        warn("Playing without sound: {}", error.what());
     }
 }
 

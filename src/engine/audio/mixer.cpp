@@ -32,7 +32,7 @@ Mixer::~Mixer() {
     try {
         if (recorded) writeWav(recordingFile, recording);
     } catch (const std::runtime_error& error) {
-        log("{}", error.what());
+        warn("{}", error.what());
     }
 }
 
@@ -101,7 +101,7 @@ void Mixer::startTune(int source, const SoundClip& clip, float volume, bool loop
     tune = Mix_LoadMUS_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), true);
     tuneSource = source;
     tuneVolume = volume;
-    if (!tune || Mix_PlayMusic(tune, loop ? -1 : 1) != 0) log("Cannot play {}: {}", clip.name, Mix_GetError());
+    if (!tune || Mix_PlayMusic(tune, loop ? -1 : 1) != 0) warn("Cannot play {}: {}", clip.name, Mix_GetError());
 }
 
 void Mixer::endTune() {

@@ -13,7 +13,7 @@ std::set<std::string> missing;
 
 void reportMissing(std::string_view kind, std::string_view name) {
     const auto [entry, isNew] = missing.insert(fmt::format("{} {}", kind, name));
-    if (isNew) log("missing {}", *entry);
+    if (isNew) warn("missing {}", *entry);
 }
 
 std::vector<std::string> takeMissing() {

@@ -34,6 +34,23 @@ constexpr std::pair<SDL_Scancode, Key> keyTable[] = {
     {SDL_SCANCODE_RIGHT, Key::right},
 };
 
+constexpr const char* noDisplay =
+    "There is no display to open a window on. Start Scrapwing from a desktop session, or set DISPLAY to the display "
+    "to play on (such as DISPLAY=:0).";
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Before SDL looks, for it would try one driver after another, and some of them print complaints of their own (about
+/// XDG_RUNTIME_DIR) before the one line that tells what to do.
+void lookForADisplay() {
+    if (isSet("SDL_VIDEODRIVER")) return;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) throw WindowError(noDisplay);
+    if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 /// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
 bool isUnseenByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -53,8 +70,9 @@ Vec2 startingSize() {
 Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    lookForADisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw WindowError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
+        throw WindowError(fmt::format("{} ({})", noDisplay, SDL_GetError()));
     }
     try {
         open(title);
@@ -69,7 +87,7 @@ Window::~Window() {
 }
 
 void Window::open(const std::string& title) {
-    if (isUnseenByAccident()) throw WindowError("There is no display to open a window on.");
+    if (isUnseenByAccident()) throw WindowError(noDisplay);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

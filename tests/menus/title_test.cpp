@@ -2,6 +2,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/layout.h"
 #include "game/flow/menus.h"
+#include "game/flow/pads.h"
 #include "game/flow/rewards.h"
 #include "menus/menu_fixture.h"
 
@@ -13,6 +14,11 @@ using Title = MenuFixture;
 using Options = MenuFixture;
 using EveryScreen = MenuFixture;
 using PlatformScreens = MenuFixture;
+
+TEST_F(Title, StartIsRingedFromTheMomentTheGameOpens) {
+    ASSERT_FALSE(isControllerControl);
+    EXPECT_TRUE(findObject("btnstart/focus"));
+}
 
 TEST_F(Title, EveryTenthStartAsksForARatingAndTheKeyboardCanAnswer) {
     playerCount = 9;
@@ -92,6 +98,12 @@ TEST_F(Title, LinksShowOnlyWhereTheyWorkAndBackQuitsOnlyOnAndroid) {
     application.platform = services::Platform::android;
     tap(Key::escape);
     EXPECT_TRUE(game.isQuitting());
+}
+
+TEST_F(Options, MovingRightAlongTheLanguageReachesItsOtherArrow) {
+    enter(ST_OPTIONS);
+    const auto* next = findComponent<Selectable>("btnLanguageLeft")->findNeighbour(Direction::right);
+    EXPECT_EQ(next ? next->object().name() : "none", "btnLanguageRight");
 }
 
 TEST_F(Options, ShowTheStoredChoicesQuietlyAndSaveOnLeaving) {

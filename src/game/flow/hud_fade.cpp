@@ -75,8 +75,8 @@ private:
 
 /// The ship, and whatever can hurt it or be collected; its own shots and pets do not count.
 bool mattersToThePlayer(const GameObj& actor) {
-    if (dynamic_cast<const Player*>(&actor) || dynamic_cast<const Pickup*>(&actor)) return true;
-    return actor.teamID != team::players;
+    if (actor.teamID != team::players) return true;
+    return dynamic_cast<const Player*>(&actor) || dynamic_cast<const Pickup*>(&actor);
 }
 
 Bounds boundsOf(const Object& actor) {

@@ -125,6 +125,7 @@ void placeOwnRow(std::vector<RankingRow>& rows) {
 std::string rankingText(const RankingRow& row) {
     const std::string line = fmt::format("{} {}", row.place + 1, row.name);
     if (!isOwnRow(row)) return line;
+    // "top" is said in the player's language; it stood in English on every screen.
     return fmt::format("{} {} {:.7g}%", line, services::localise("top"),
                        std::floor(shareAhead(row.place) * 1000) / 10 + 0.1f);
 }

@@ -8,6 +8,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/mine.h"
 #include "game/flow/game_flow.h"
+#include "game/flow/hud_fade.h"
 #include "game/flow/menu_props.h"
 #include "game/flow/service_screens.h"
 #include "game/flow/transfer.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void addComponents(Library& library) {
     library.addComponent<CommonServices>("Common");
+    library.addComponent<HudFade>("HudFade");
     library.addComponent<Character>("Character");
     library.addComponent<PlaySound>("PlaySound");
     library.addComponent<FX>("FX");

@@ -154,6 +154,10 @@ TEST_F(UiTest, TheFocusPrefersWhatIsInLineAndStaysInAPopup) {
     EXPECT_EQ(neighbour("a", Direction::right), "b");
     EXPECT_EQ(neighbour("a", Direction::down), "c");
     EXPECT_EQ(neighbour("corner", Direction::up), "");
+    // Even one just below and to the right, as the next row of an options screen is, waits its turn.
+    screen->child("c").setLocalPosition({130, -80, 0});
+    EXPECT_EQ(neighbour("a", Direction::right), "b");
+    EXPECT_EQ(neighbour("a", Direction::down), "c");
     screen->get<Button>("b")->interactable = false;
     EXPECT_EQ(neighbour("a", Direction::right), "c");
 

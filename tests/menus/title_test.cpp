@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "game/core/sound.h"
 #include "game/flow/menus.h"
+#include "game/flow/pads.h"
 #include "game/flow/rewards.h"
 #include "menus/menu_fixture.h"
 
@@ -14,6 +15,11 @@ using Title = MenuFixture;
 using Options = MenuFixture;
 using EveryScreen = MenuFixture;
 using PlatformScreens = MenuFixture;
+
+TEST_F(Title, StartIsRingedFromTheMomentTheGameOpens) {
+    ASSERT_FALSE(isControllerControl);
+    EXPECT_TRUE(findObject("btnstart/focus"));
+}
 
 TEST_F(Title, EveryTenthStartAsksForARatingAndTheKeyboardCanAnswer) {
     playerCount = 9;
@@ -97,6 +103,12 @@ TEST_F(Title, LinksShowOnlyWhereTheyWorkAndBackQuitsOnlyOnAndroid) {
     application.platform = services::Platform::android;
     tap(Key::escape);
     EXPECT_TRUE(game.isQuitting());
+}
+
+TEST_F(Options, MovingRightAlongTheLanguageReachesItsOtherArrow) {
+    enter(ST_OPTIONS);
+    const auto* next = findComponent<Selectable>("btnLanguageLeft")->findNeighbour(Direction::right);
+    EXPECT_EQ(next ? next->object().name() : "none", "btnLanguageRight");
 }
 
 TEST_F(Options, ShowTheStoredChoicesQuietlyAndSaveOnLeaving) {

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "game/flow/ranking.h"
 #include "online/online_game.h"
+#include "services/localisation.h"
 #include "support/test_clients.h"
 
 namespace game {
@@ -87,6 +88,8 @@ TEST_F(Rankings, MakeTheListAgreeWithAnOlderOrNewerRank) {
     EXPECT_THAT(textsAtRank(1), ElementsAre("1 me top 0.1%", "2 bo", "3 ann"));
     EXPECT_THAT(textsAtRank(4), ElementsAre("1 ann", "2 bo", "3 me"));
     EXPECT_THAT(textsAtRank(45), ElementsAre("1 ann", "2 bo", "3 me", "45 me top 0.1%"));
+    services::Localisation::current().setLanguage("Español");
+    EXPECT_EQ(textsAtRank(1).front(), "1 me entre el mejor 0.1%");
 }
 
 TEST_F(Rankings, GiveUpOnAServerThatIsDown) {

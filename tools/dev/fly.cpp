@@ -15,6 +15,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/paint.h"
 #include "game/core/random.h"
+#include "game/flow/display.h"
 #include "game/flow/profile.h"
 #include "game/flow/run.h"
 #include "game/flow/state.h"
@@ -36,6 +37,10 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+Vec2 screenOf(const FlyOptions& options) {
+    return options.size.empty() ? Vec2(1280, 720) : Vec2(options.size[0], options.size[1]);
+}
+
 void setOut(const FlyOptions& options) {
     GameUI::mapID = options.map;
     GameUI::myCharID = GameUI::mySkinID = options.character;
@@ -53,7 +58,9 @@ void setOut(const FlyOptions& options) {
 /// Draws the game off screen.
 class Film {
 public:
-    explicit Film(const FlyOptions& options) : options(options) { std::filesystem::create_directories(options.shots); }
+    explicit Film(const FlyOptions& options) : options(options), size(screenOf(options)), surface(size) {
+        std::filesystem::create_directories(options.shots);
+    }
 
     void shoot(int tick) {
         const bool isKept = tick % options.every == 0;
@@ -74,8 +81,8 @@ public:
 
 private:
     const FlyOptions& options;
-    Vec2 size{1280, 720};
-    Offscreen surface{size};
+    Vec2 size;
+    Offscreen surface;
     Graphics graphics;
     Timings milliseconds;
     Graphics::Load most;
@@ -98,6 +105,11 @@ std::string fly(const FlyOptions& options) {
     ScratchGame game({.audio = options.recording.empty() ? AudioMode::silent : AudioMode::recording,
                       .recording = options.recording,
                       .seed = static_cast<uint64_t>(options.seed)});
+    // Before the flow looks at the shape of the screen.
+    if (!options.size.empty()) {
+        game.engine.input.post(event::ScreenResized{screenOf(options)});
+        GameUI::isIphoneX = screenOf(options).x / screenOf(options).y > 2.1f;
+    }
     std::optional<Film> film;
     if (!options.shots.empty()) film.emplace(options);
     setOut(options);

@@ -22,6 +22,8 @@ struct FlyOptions {
     /// Where to save a picture every so many ticks; nothing is drawn without it.
     std::string shots;
     int every = 600;
+    /// Of the screen; empty for 1280 by 720.
+    std::vector<int> size;
     /// Also draws the ticks between the pictures, as a window would.
     bool drawsEveryTick = false;
     int quality = 0;

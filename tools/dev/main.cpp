@@ -63,6 +63,10 @@ void addFly(CLI::App& app) {
     fly.add_option("--ticks", options->mostTicks, "Give up after so many")->check(CLI::PositiveNumber);
     fly.add_option("--shots", options->shots, "Draw, and save PNGs in this folder")->type_name("DIR");
     fly.add_option("--every", options->every, "Ticks between two PNGs")->check(CLI::PositiveNumber);
+    fly.add_option("--size", options->size, "Of the screen, as 2520x1080; play follows its shape, as in a window")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(32, 4096));
     fly.add_flag("--draw-all", options->drawsEveryTick, "Draw the ticks between the PNGs too, as a window would");
     fly.add_option("--quality", options->quality, "0 is Fast, 1 Good, 2 Best")->check(CLI::Range(0, 2));
     fly.add_option("--record", options->recording, "Write what would have been heard to this WAV file")

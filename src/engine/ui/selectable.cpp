@@ -36,6 +36,9 @@ std::vector<Candidate> reachableControls() {
     return controls;
 }
 
+/// Added to the way to whatever lies off to the side, so that a control in line, however far along, comes first.
+constexpr float offLine = 1000;
+
 /// What lies in line is nearer than what lies off to the side.
 float travel(const Rect& from, const Rect& to, Direction direction) {
     const int along = direction == Direction::left || direction == Direction::right ? 0 : 1;
@@ -45,7 +48,7 @@ float travel(const Rect& from, const Rect& to, Direction direction) {
     const Vec2 touching = (from.size() + to.size()) / 2.0f;
     if (apart[along] * sign <= touching[along] * 0.6f) return unreachable;
     const Vec2 gap = glm::max(glm::abs(apart) - touching, Vec2(0));
-    return gap[along] + 4 * gap[across] + 0.2f * std::abs(apart[across]);
+    return gap[along] + 4 * gap[across] + 0.2f * std::abs(apart[across]) + (gap[across] > 0 ? offLine : 0);
 }
 
 }  // namespace

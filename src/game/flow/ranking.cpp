@@ -13,6 +13,7 @@
 #include "game/flow/run.h"
 #include "game/flow/score.h"
 #include "game/flow/state.h"
+#include "services/localisation.h"
 #include "services/rooms/rooms_client.h"
 #include "services/web/json.h"
 #include "services/web/web_client.h"
@@ -124,7 +125,9 @@ void placeOwnRow(std::vector<RankingRow>& rows) {
 std::string rankingText(const RankingRow& row) {
     const std::string line = fmt::format("{} {}", row.place + 1, row.name);
     if (!isOwnRow(row)) return line;
-    return fmt::format("{} top {:.7g}%", line, std::floor(shareAhead(row.place) * 1000) / 10 + 0.1f);
+    // "top" is said in the player's language; it stood in English on every screen.
+    return fmt::format("{} {} {:.7g}%", line, services::localise("top"),
+                       std::floor(shareAhead(row.place) * 1000) / 10 + 0.1f);
 }
 
 }  // namespace game::GameUI

@@ -162,6 +162,25 @@ TEST_F(StageRun, TheBossBarStillComesAfterAContinueDuringTheBossesEntrance) {
     EXPECT_TRUE(findObject("uibossbar"));
 }
 
+TEST_F(StageRun, ABeatenMidBossTakesItsBarAwayUntilTheNextComes) {
+    startStage();
+    GameObj& first = createObject("midbosstest", MapManager::rootRoom).add<GameObj>();
+    first.hp = first.maxHP = 20;
+    setMidBoss(first, "FIRST");
+    step(121);
+    ASSERT_TRUE(findObject("uibossbar"));
+    first.hp = 0;
+    step();
+    EXPECT_FALSE(findObject("uibossbar"));
+
+    GameObj& second = createObject("midbosstest", MapManager::rootRoom).add<GameObj>();
+    second.hp = second.maxHP = 20;
+    setMidBoss(second, "SECOND");
+    step();
+    EXPECT_TRUE(findObject("uibossbar"));
+    EXPECT_EQ(std::pair(textOf("txtname"), bossBar()), std::pair(std::string("SECOND"), 1.0f));
+}
+
 TEST_F(StageRun, TheStageIsClearedWhenAllBossPartsAreDown) {
     startStage();
     GameObj& head = addBoss(30);

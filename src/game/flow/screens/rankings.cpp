@@ -7,9 +7,12 @@
 #include "game/flow/menus.h"
 #include "game/flow/profile.h"
 #include "game/flow/ranking.h"
+#include "game/flow/run.h"
 #include "game/flow/screen.h"
 #include "game/flow/state.h"
 #include "game/flow/ui_canvases.h"
+#include "services/localisation.h"
+#include "services/rooms/rooms_client.h"
 
 namespace game::GameUI {
 namespace {
@@ -67,6 +70,15 @@ void layOutFlags() {
     setShown(flagPattern.original(), false);
 }
 
+/// The player's own flag, name, rating and place, for the half of the screen that a short list leaves empty.
+void showOwnStanding() {
+    setSprite(screenChild("screen/me/flag"), flagOf(myCountry));
+    setText(screenChild("screen/me/txtName"), services::RoomsClient::current().nickname());
+    setText(screenChild("screen/me/txtRating"), std::to_string(myRating));
+    setText(screenChild("screen/me/txtRank"),
+            myRank > 0 ? fmt::format("#{}", myRank) : services::localise("Not ranked yet"));
+}
+
 void btnFlag(const Object& flag) {
     myCountry = flag.name();
     saveRecord();
@@ -79,6 +91,7 @@ void doRanking() {
     if (stateFrame == 1) {
         enter(rowPattern.screen);
         setSprite(screenChild("screen/btnCountry/icon"), flagOf(myCountry));
+        showOwnStanding();
         getLeaderboard();
     }
     navigate();
@@ -95,6 +108,7 @@ void showRankings(std::vector<RankingRow> rows) {
         setText(&entry.child("txt"), rankingText(rows[i]));
     }
     setShown(rowPattern.original(), false);
+    setShown(screenChild("screen/me"), std::ssize(rows) <= rowsInColumn);
 }
 
 void doCountry() {

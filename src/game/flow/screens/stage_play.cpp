@@ -46,6 +46,11 @@ void watchMidBosses() {
     if (getMidBossHP() <= 0) {
         midBossList.clear();
         maxMidBossHP = 0;
+        // Mends an empty bar left up after a beaten mid-boss: it goes until a mid-boss or boss comes.
+        if (bossList.empty()) {
+            setShown(screenChild("uibossbar"), false);
+            return;
+        }
     }
     showBossBar(getMidBossHP() / getMidBossMaxHP());
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/core/sound.h"
 #include "game/flow/blocks.h"
 #include "game/flow/bosses.h"
@@ -73,7 +74,11 @@ void beginRun() {
 
 void placeFireButton() {
     const Vec3 place = isIphoneX ? Vec3(controlDirX * 550, -200, 0) : Vec3(controlDirX * 455, -255, 0);
-    if (Object* button = findObject("btnGameA")) button->setLocalPosition(place);
+    Object* button = findObject("btnGameA");
+    if (!button) return;
+    button->setLocalPosition(place);
+    // The place counts from the bottom corner of the button's side, so that a wide screen keeps it by its edge.
+    if (auto* area = button->get<UiRect>()) area->anchor = {controlDirX >= 0 ? 1 : -1, -1};
 }
 
 /// Said again and again, as a peer that is still building its stage cannot take the ship in yet.

@@ -77,6 +77,12 @@ void takeUpProfile() {
     saveRecordID = 0;
 }
 
+/// Before any key or pad has been touched the focus is not applied, yet the first press of Space starts: ring START
+/// from the moment the game opens, so that the player sees where that press goes.
+void showStartRing() {
+    if (selectedButton && !isControllerControl) selectedButton->select();
+}
+
 void enterTitle() {
     isMulti = false;
     setShown(GetInstance()->objNetplayMenu, true);
@@ -85,6 +91,7 @@ void enterTitle() {
     MapManager::removeRooms();
     replace(objUI, GetInstance()->objTitle);
     focusButton("btnstart");
+    showStartRing();
     takeUpProfile();
     fadeIn();
     placeMenuCamera();

@@ -105,7 +105,7 @@ Tick roam(Enemy& boy) {
 }
 
 void prepareAtomicBoy(Enemy& boy) {
-    boy.introState = Enemy::BOSSATOMICBOY + Enemy::AI_IDLE;
+    boy.introState = waiting;
 }
 
 constexpr int kinds[] = {Enemy::BOSSATOMICALL, Enemy::BOSSATOMICBOY};
@@ -115,7 +115,8 @@ constexpr CatalogueRow rows[] = {
     // The pair's leader commands from its entrance until it dies.
     {.name = "bossatomicall", .kind = Enemy::BOSSATOMICALL, .hp = large(560),
      .traits = trait::intro | trait::scriptedDeath | trait::unscripted, .also = prepare::crew},
-    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .also = prepareAtomicBoy},
+    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .waitsIn = waiting,
+     .also = prepareAtomicBoy},
 };
 // clang-format on
 

@@ -23,12 +23,12 @@ constexpr int climbing = Enemy::BOSSATOMICBOY + Enemy::AI_INTRO;
 /// The troop is an unseen actor that stands for its boys on the boss bar. Its objPet is itself and then the boys.
 void poolHitPoints(Enemy& troop) {
     troop.hp = 0;
-    troop.invFrame = Common::FrameCount() + 10;
+    protect(troop, 10);
     for (GameObj* boy : troop.objPet) {
         if (!boy || boy == &troop) continue;
         boy->hp = std::max(boy->hp, 0.0f);
         troop.hp += boy->hp;
-        if (boy->state == waiting) boy->invFrame = Common::FrameCount() + 10;
+        if (boy->state == waiting) protect(*boy, 10);
     }
 }
 
@@ -55,7 +55,7 @@ Tick disband(Enemy& troop) {
 Tick climb(Enemy& boy) {
     const int now = Common::FrameCount();
     if (boy.stateFrame <= 20) boy.walkSpeed = 0.025f * static_cast<float>(boy.stateFrame);
-    if (boy.pos.y < targetCamPos.y) boy.invFrame = now + 2;
+    if (boy.pos.y < targetCamPos.y) protect(boy, 2);
     boy.vel = boy.object().forward() * boy.walkSpeed;
     boy.placeAt(boy.pos + boy.vel);
     if (boy.pos.x > targetCamPos.x + camRangeX - 12) {
@@ -105,7 +105,7 @@ Tick roam(Enemy& boy) {
 }
 
 void prepareAtomicBoy(Enemy& boy) {
-    boy.introState = Enemy::BOSSATOMICBOY + Enemy::AI_IDLE;
+    boy.introState = waiting;
 }
 
 constexpr int kinds[] = {Enemy::BOSSATOMICALL, Enemy::BOSSATOMICBOY};
@@ -115,7 +115,8 @@ constexpr CatalogueRow rows[] = {
     // The pair's leader commands from its entrance until it dies.
     {.name = "bossatomicall", .kind = Enemy::BOSSATOMICALL, .hp = large(560),
      .traits = trait::intro | trait::scriptedDeath | trait::unscripted, .also = prepare::crew},
-    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .also = prepareAtomicBoy},
+    {.name = "bossatomicboy", .kind = Enemy::BOSSATOMICBOY, .hp = large(12, 20), .waitsIn = waiting,
+     .also = prepareAtomicBoy},
 };
 // clang-format on
 

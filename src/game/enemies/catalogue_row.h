@@ -70,6 +70,10 @@ struct CatalogueRow {
     std::string_view midBoss;
     /// A boss with these returns in the Scrapyard as a mid-boss.
     HitPoints rebuilt;
+    /// A state that `also` may start it in, in place of its kind's entrance; it must have a script.
+    int startsIn = 0;
+    /// A state that `also` may start it in with no script, on purpose: it waits there for another to switch it on.
+    int waitsIn = 0;
     void (*also)(Enemy&) = nullptr;
 };
 

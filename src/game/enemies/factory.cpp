@@ -23,7 +23,7 @@ void followLoop(Enemy& rider, Vec3 offset) {
 }
 
 Tick whirlFan(Enemy& fan) {
-    fan.invFrame = Common::FrameCount() + 10;
+    protect(fan, 10);
     fan.object().setEulerAngles({0, 0, -9 * fan.stateFrame});
     followLoop(fan, Vec3(0));
     return Tick::goOn;

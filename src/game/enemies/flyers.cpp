@@ -89,7 +89,7 @@ Tick flyTrailer(Enemy& trailer) {
 
 Tick spinRing(Enemy& ring) {
     ring.euler.z += ring.state == Enemy::ENEMYRING1 ? 0.7f : -0.7f;
-    ring.invFrame = Common::FrameCount() + 100;
+    protect(ring, 100);
     ring.object().setEulerAngles(ring.euler);
     return Tick::goOn;
 }

@@ -37,7 +37,7 @@ Tick holdOut(Enemy& fortress) {
     Object* shutter = fortress.link(0);
     if (!shutter) return Tick::goOn;
     const float height = workShutter(fortress, *shutter);
-    if (height > 9) fortress.invFrame = Common::FrameCount() + 2;
+    if (height > 9) protect(fortress, 2);
 
     const bool canFire = height < 7 && std::abs(fortress.pos.x - targetCamPos.x) < 40 && fortress.targetObj;
     if (canFire && fortress.stateFrame % 100 < 70 && fortress.stateFrame % 5 == 0) launchMissile(fortress);
@@ -110,7 +110,7 @@ void releaseDefender(Enemy& hatch) {
 }
 
 Tick workHatch(Enemy& hatch) {
-    if (hatch.stateFrame < 80) hatch.invFrame = Common::FrameCount() + 2;
+    if (hatch.stateFrame < 80) protect(hatch, 2);
     const int phase = hatch.stateFrame % 200;
     if (phase == 120) hatch.doAnim("behemothspawneranim");
     if (phase == 150 && std::abs(hatch.pos.x - targetCamPos.x) < MapManager::camRangeX + 3) releaseDefender(hatch);
@@ -121,7 +121,7 @@ Tick workHatch(Enemy& hatch) {
 Tick leaveHatch(Enemy& defender) {
     defender.vel = (defender.spawnPos.y < targetCamPos.y ? axis::up : axis::down) * 0.1f;
     defender.placeAt(defender.pos + defender.vel);
-    if (defender.stateFrame == 1) defender.invFrame = Common::FrameCount() + 20;
+    if (defender.stateFrame == 1) protect(defender, 20);
     if (defender.stateFrame > 60) defender.setState(defender.defaultState);
     return Tick::goOn;
 }

@@ -43,13 +43,27 @@ void checkKinds(std::span<const Family> families, Faults& faults) {
     }
 }
 
-/// The scripts of each state.
-std::map<int, int> checkScripts(std::span<const Family> families, Faults& faults) {
-    std::map<int, int> scripts;
+/// The families that give each state a script, once for each script.
+using ScriptOwners = std::map<int, std::vector<std::string_view>>;
+
+/// The families, each named once: "moles" or "moles and voles".
+std::string namesOf(std::vector<std::string_view> owners) {
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    std::string names;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        names += i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ";
+        names += owners[i];
+    }
+    return names;
+}
+
+ScriptOwners checkScripts(std::span<const Family> families, Faults& faults) {
+    ScriptOwners scripts;
     std::map<int, std::string_view> turnOwners;
     for (const Family& family : families) {
         for (const Script& script : family.scripts) {
-            ++scripts[script.state];
+            scripts[script.state].push_back(family.name);
             const int offset = script.state % 10;
             if (!isOwnKind(family, kindOf(script.state)) || offset == 4 || script.state < firstState) {
                 faults.push_back(fmt::format("{}: state {} is out of its family's range", family.name, script.state));
@@ -62,22 +76,53 @@ std::map<int, int> checkScripts(std::span<const Family> families, Faults& faults
             }
         }
     }
-    for (const auto& [state, count] : scripts) {
-        if (count > 1) faults.push_back(fmt::format("state {} has {} scripts", state, count));
+    for (const auto& [state, owners] : scripts) {
+        if (owners.size() > 1) {
+            faults.push_back(fmt::format("{}: state {} has {} scripts", namesOf(owners), state, owners.size()));
+        }
     }
     return scripts;
 }
 
-/// The states that a row puts its enemies in.
+/// The states that a row, or its set-up, puts its enemies in and that must have a script.
 std::vector<int> statesOf(const CatalogueRow& row) {
     std::vector<int> states;
     if ((row.traits & trait::unscripted) == 0) states.push_back(row.kind);
     if ((row.traits & trait::intro) != 0) states.push_back(row.kind + Enemy::AI_INTRO);
     if ((row.traits & trait::scriptedDeath) != 0) states.push_back(row.kind + Enemy::AI_DIE);
+    if (row.startsIn != 0) states.push_back(row.startsIn);
     return states;
 }
 
-void checkRows(std::span<const Family> families, const std::map<int, int>& scripts, Faults& faults) {
+/// Whether some name would be given a kind by both rows.
+bool overlap(const CatalogueRow& one, const CatalogueRow& other) {
+    const auto stem = [](std::string_view name) {
+        return name.ends_with('*') ? name.substr(0, name.size() - 1) : name;
+    };
+    const std::string_view a = stem(one.name);
+    const std::string_view b = stem(other.name);
+    if (a.size() < b.size()) return one.name.ends_with('*') && b.starts_with(a);
+    if (b.size() < a.size()) return other.name.ends_with('*') && a.starts_with(b);
+    return a == b;
+}
+
+/// Rows apply in the order of their family, so a name that the rows of two families both fit would depend on the order
+/// of the families.
+void checkOverlaps(std::span<const Family> families, Faults& faults) {
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        for (const CatalogueRow& row : families[i].rows) {
+            for (const Family& other : families.subspan(i + 1)) {
+                for (const CatalogueRow& otherRow : other.rows) {
+                    if (row.name == otherRow.name || !overlap(row, otherRow)) continue;
+                    faults.push_back(fmt::format("rows {} of {} and {} of {} fit the same names", row.name,
+                                                 families[i].name, otherRow.name, other.name));
+                }
+            }
+        }
+    }
+}
+
+void checkRows(std::span<const Family> families, const ScriptOwners& scripts, Faults& faults) {
     std::set<std::string_view> names;
     for (const Family& family : families) {
         for (const CatalogueRow& row : family.rows) {
@@ -89,11 +134,22 @@ void checkRows(std::span<const Family> families, const std::map<int, int>& scrip
                 continue;
             }
             for (const int state : statesOf(row)) {
-                if (!scripts.contains(state))
+                if (!isOwnKind(family, kindOf(state))) {
+                    faults.push_back(fmt::format("{}: state {} is out of its family's range", row.name, state));
+                } else if (!scripts.contains(state)) {
                     faults.push_back(fmt::format("{}: state {} has no script", row.name, state));
+                }
+            }
+            if (row.waitsIn == 0) continue;
+            if (!isOwnKind(family, kindOf(row.waitsIn))) {
+                faults.push_back(fmt::format("{}: state {} is out of its family's range", row.name, row.waitsIn));
+            } else if (scripts.contains(row.waitsIn)) {
+                faults.push_back(
+                    fmt::format("{}: state {} is to wait with no script, but has one", row.name, row.waitsIn));
             }
         }
     }
+    checkOverlaps(families, faults);
 }
 
 struct Turn {

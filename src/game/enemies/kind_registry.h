@@ -11,8 +11,8 @@
 namespace game {
 
 /// What is wrong with the families' declarations, a line each, naming the kind, state or row: a kind outside the
-/// enemies' range or declared twice, a state outside its family's kinds, one with no script or two, a turn that two
-/// families share.
+/// enemies' range or declared twice, a state outside its family's kinds, one with no script or two (or a script where
+/// a row waits with none), a turn that two families share, a name that the rows of two families both fit.
 std::vector<std::string> kindFaults(std::span<const Family> families);
 
 /// Enemies in the templates, or beneath them, whose name no row gives a kind: an enemy whose template gives it states

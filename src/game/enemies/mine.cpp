@@ -43,7 +43,7 @@ void Mine::start() {
     if (!name().starts_with("enemymine1")) return;
 
     dieState = 0;
-    invFrame = Common::FrameCount() + 99999;
+    protect(*this, 99999);
     GameUI::damageTotal += hp;
 }
 

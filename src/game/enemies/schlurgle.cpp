@@ -23,9 +23,9 @@ Tick rise(Enemy& boss) {
     if (boss.stateFrame == 1) {
         boss.rndID = 4;
         boss.pos = boss.spawnPos + axis::down * 20.0f;
-        if (GameObj* heart = coreOf(boss)) heart->invFrame = Common::FrameCount() + 999999;
+        if (GameObj* heart = coreOf(boss)) protect(*heart, 999999);
     }
-    boss.invFrame = Common::FrameCount() + 10;
+    protect(boss, 10);
     if (boss.stateFrame > 300) {
         boss.pos.x += 0.8f * MapManager::scrollVel.x;
         if (boss.stateFrame % 4 == 1) boss.pos.y += 0.4f;
@@ -50,7 +50,7 @@ void stirCore(Enemy& boss) {
     GameObj* heart = coreOf(boss);
     if (!heart) return;
     Object& body = heart->object();
-    heart->invFrame = Common::FrameCount() + 999;
+    protect(*heart, 999);
     heart->pos = body.localPosition();
     if (boss.stateFrame % 150 == 1) {
         heart->targetPos.x = -3 - Common::Rnd(5.0f, boss);

@@ -47,7 +47,7 @@ Tick floatDebris(Enemy& debris) {
         body.isKinematic = body.freezeRotation = false;
         debris.endFrame = now + 100 + Common::Rnd(400, debris);
     }
-    debris.invFrame = now + 10;
+    protect(debris, 10);
     if (now < debris.endFrame) {
         body.velocity = Vec3(0);
     } else {

@@ -232,7 +232,8 @@ constexpr int kinds[] = {Enemy::BOSSTERRIVORE, Enemy::BOSSTERRIVOREPART};
 // clang-format off
 constexpr CatalogueRow rows[] = {
     {.name = "bossterrivore", .kind = Enemy::BOSSTERRIVORE, .hp = large(240), .speed = 0.15f,
-     .boss = "THE TUNNELING TERRIVOR", .rebuilt = large(120, 120), .also = prepareTerrivore},
+     .boss = "THE TUNNELING TERRIVOR", .rebuilt = large(120, 120), .startsIn = Enemy::BOSSTERRIVORE + Enemy::AI_INTRO,
+     .also = prepareTerrivore},
     {.name = "terrivore*", .kind = Enemy::BOSSTERRIVOREPART, .hp = large(4, 3),
      .traits = trait::scriptedDeath | trait::hpOnly, .weaponResistance = 0.6f, .also = prepareTerrivoreSegment},
 };

@@ -51,7 +51,7 @@ Tick tumble(Enemy& hub) {
 }
 
 Tick waitForDrum(Enemy& bot) {
-    bot.invFrame = Common::FrameCount() + 2;
+    protect(bot, 2);
     if (bot.stateFrame > 600) bot.setState(bot.defaultState);
     return Tick::goOn;
 }

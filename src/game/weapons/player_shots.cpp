@@ -1,5 +1,6 @@
 #include "game/flow/display.h"
 #include "game/flow/profile.h"
+#include "game/stage/characters.h"
 #include "game/stage/player.h"
 #include "game/weapons/kinds.h"
 #include "game/weapons/moves.h"
@@ -34,12 +35,12 @@ float characterFactor(const Weapon& shot) {
     const Vec3 forward = shot.object().forward();
     const bool isForward = shot.objParent && (forward.x > 0) == (shot.objParent->object().forward().x > 0);
     switch (shot.charID) {
-        case 0:
-        case 3: return 0.9f;
-        case 1:
-        case 6: return isForward ? 1.3f : 1.1f;
-        case 2: return forward.y < -0.01f ? 0.7f : 1.1f;
-        case 4: return forward.y > 0.01f ? 0.7f : 1.1f;
+        case character::otis:
+        case character::bigTed: return 0.9f;
+        case character::ben:
+        case character::jonathan: return isForward ? 1.3f : 1.1f;
+        case character::angelica: return forward.y < -0.01f ? 0.7f : 1.1f;
+        case character::yoloCreed: return forward.y > 0.01f ? 0.7f : 1.1f;
         default: return 1.3f;
     }
 }

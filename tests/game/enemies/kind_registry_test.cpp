@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "engine/base/missing.h"
 #include "engine/content/node.h"
@@ -32,7 +35,15 @@ constexpr CatalogueRow plainVole[] = {{.name = "enemyvole", .kind = vole}};
 constexpr CatalogueRow standingVole[] = {{.name = "enemyvole", .kind = vole, .traits = trait::unscripted}};
 constexpr CatalogueRow moleAsVole[] = {{.name = "enemyvole", .kind = mole}};
 constexpr CatalogueRow moleAgain[] = {{.name = "enemymole"}};
+constexpr CatalogueRow voleStartingAnywhere[] = {
+    {.name = "enemyvole", .kind = vole, .startsIn = vole + Enemy::AI_INTRO}};
+constexpr CatalogueRow voleStartingAsMole[] = {{.name = "enemyvole", .kind = vole, .startsIn = mole + Enemy::AI_INTRO}};
+constexpr CatalogueRow voleWaitingScripted[] = {{.name = "enemyvole", .kind = vole, .waitsIn = vole + Enemy::AI_IDLE}};
+constexpr CatalogueRow voleWaitingAsMole[] = {{.name = "enemyvole", .kind = vole, .waitsIn = mole + Enemy::AI_IDLE}};
+constexpr CatalogueRow allMoles[] = {{.name = "enemymo*"}};
+constexpr CatalogueRow moreMoles[] = {{.name = "enemymole*"}};
 constexpr Script voleScript[] = {{vole, stand, 30}};
+constexpr Script voleAndIdleScripts[] = {{vole, stand, 30}, {vole + Enemy::AI_IDLE, stand, 30}};
 constexpr Script twoVoleScripts[] = {{vole, stand, 30}, {vole, stand, 40}};
 constexpr Script moleScriptOfVoles[] = {{mole + Enemy::AI_DIE, stand, 30}};
 constexpr Script voleOnMolesTurn[] = {{vole, stand, 20}};
@@ -51,12 +62,27 @@ TEST(KindRegistry, RefusesEachFaultOfTheDeclarationsByName) {
         {"voles: state 3901 is out of its family's range", {moles, {"voles", voleKinds, {}, moleScriptOfVoles}}},
         {"voles: the kind 3900 of row enemyvole is out of its family's range",
          {moles, {"voles", voleKinds, moleAsVole, voleScript}}},
-        {"state 3910 has 2 scripts", {moles, {"voles", voleKinds, {}, twoVoleScripts}}},
+        {"voles: state 3910 has 2 scripts", {moles, {"voles", voleKinds, {}, twoVoleScripts}}},
         {"enemyvole: state 3911 has no script", {moles, {"voles", voleKinds, dyingVole, voleScript}}},
         {"enemyvole: state 3910 has no script", {moles, {"voles", voleKinds, plainVole, {}}}},
         {"turn 20 is taken by both moles and voles", {moles, {"voles", voleKinds, {}, voleOnMolesTurn}}},
         {"voles: state 3910 has no turn", {moles, {"voles", voleKinds, {}, voleWithNoTurn}}},
         {"row enemymole is there twice", {moles, {"voles", voleKinds, moleAgain, voleScript}}},
+        // What a row's set-up starts it in.
+        {"enemyvole: state 3912 has no script", {moles, {"voles", voleKinds, voleStartingAnywhere, voleScript}}},
+        {"enemyvole: state 3902 is out of its family's range",
+         {moles, {"voles", voleKinds, voleStartingAsMole, voleScript}}},
+        {"enemyvole: state 3913 is to wait with no script, but has one",
+         {moles, {"voles", voleKinds, voleWaitingScripted, voleAndIdleScripts}}},
+        {"enemyvole: state 3903 is out of its family's range",
+         {moles, {"voles", voleKinds, voleWaitingAsMole, voleScript}}},
+        // Names that rows of two families both fit, whichever family comes first.
+        {"rows enemymole of moles and enemymo* of voles fit the same names",
+         {moles, {"voles", voleKinds, allMoles, voleScript}}},
+        {"rows enemymole* of voles and enemymole of moles fit the same names",
+         {{"voles", voleKinds, moreMoles, voleScript}, moles}},
+        {"rows enemymo* of voles and enemymole* of others fit the same names",
+         {{"voles", voleKinds, allMoles, voleScript}, {"others", {}, moreMoles, {}}}},
     };
     for (const Case& each : cases) {
         const auto faults = kindFaults(each.families);
@@ -65,9 +91,38 @@ TEST(KindRegistry, RefusesEachFaultOfTheDeclarationsByName) {
     }
 }
 
+TEST(KindRegistry, NamesTheFamiliesOfAStateWithTwoScripts) {
+    constexpr Script moleScript[] = {{mole, stand, 10}};
+    EXPECT_THAT(kindFaults(std::vector<Family>{moles, {"copies", moleKinds, {}, moleScript}}),
+                testing::Contains("copies and moles: state 3900 has 2 scripts"));
+}
+
 TEST(KindRegistry, TakesSoundDeclarations) {
+    // Rows of one family may overlap, applied in their order; names that only share a start do not.
+    constexpr CatalogueRow moleRowsOverlapping[] = {{.name = "enemymo*"}, {.name = "enemymole", .kind = mole}};
+    constexpr CatalogueRow voleRows[] = {{.name = "enemymolex"},
+                                         {.name = "enemymolehill*"},
+                                         {.name = "enemyvole", .kind = vole, .waitsIn = vole + Enemy::AI_IDLE}};
+    constexpr CatalogueRow startingVole[] = {{.name = "enemyvole", .kind = vole, .startsIn = vole + Enemy::AI_IDLE}};
     EXPECT_THAT(kindFaults(std::vector<Family>{moles, {"voles", voleKinds, standingVole, {}}}), IsEmpty());
+    EXPECT_THAT(kindFaults(std::vector<Family>{{"moles", moleKinds, moleRowsOverlapping, moleScripts},
+                                               {"voles", voleKinds, standingVole, {}}}),
+                IsEmpty());
+    EXPECT_THAT(kindFaults(std::vector<Family>{moles, {"voles", voleKinds, voleRows, voleScript}}), IsEmpty());
+    EXPECT_THAT(kindFaults(std::vector<Family>{moles, {"voles", voleKinds, startingVole, voleAndIdleScripts}}),
+                IsEmpty());
     EXPECT_THAT(kindFaults(families()), IsEmpty());
+}
+
+TEST(KindRegistry, NoticesTheTerrivoreWithoutTheEntranceThatItsSetUpGivesIt) {
+    std::vector<Family> declared(families().begin(), families().end());
+    const auto terrivore = std::ranges::find(declared, std::string_view("terrivore"), &Family::name);
+    ASSERT_NE(terrivore, declared.end());
+    std::vector<Script> scripts(terrivore->scripts.begin(), terrivore->scripts.end());
+    std::erase_if(scripts, [](const Script& script) { return script.state == Enemy::BOSSTERRIVORE + Enemy::AI_INTRO; });
+    terrivore->scripts = scripts;
+    EXPECT_THAT(kindFaults(declared), ElementsAre(fmt::format("bossterrivore: state {} has no script",
+                                                              Enemy::BOSSTERRIVORE + Enemy::AI_INTRO)));
 }
 
 TEST(KindRegistry, TheGameRefusesToStartWithTheFirstFault) {

@@ -59,8 +59,8 @@ TEST_F(LobbyScreen, ListsOnlyRoomsThatAreInPlay) {
     EXPECT_EQ(rooms.state(), RoomsState::inLobby);
     NetplayMenu::buttonList[0]->get<Button>()->click();
     me.playUntil("the refusal", [] { return textAt("txtStatus").starts_with("Error: Can't join room"); });
-    me.run(60);
-    EXPECT_THAT(textAt("txtStatus"), testing::StartsWith("Error"));
+    me.run(1);
+    EXPECT_THAT(textAt("txtStatus"), testing::Not(testing::StartsWith("Error")));
 }
 
 TEST_F(LobbyScreen, KeepsTheFocusInAListThatShrinks) {

@@ -122,20 +122,18 @@ TEST_F(Options, ShowTheStoredChoicesQuietlyAndSaveOnLeaving) {
     EXPECT_EQ(std::pair(state, stored("qualityLevel")), std::pair(ST_TITLE, 1));
 }
 
-TEST_F(Options, MusicSwitchedOffStopsNoTuneAndOnlyTheTitleOfTheMenusStartsOne) {
-    Common::music.stop();
-    Common::music.clip = nullptr;
+TEST_F(Options, NoScreenBeforeTheHangarStartsATune) {
+    for (const int screen : {ST_TITLE, ST_OPTIONS, ST_RANKING, ST_COUNTRY, ST_TITLE}) {
+        Common::music.stop();
+        Common::music.clip = nullptr;
+        enter(screen);
+        EXPECT_FALSE(Common::music.clip) << "state " << screen;
+    }
     sounds.clear();
     click("btnstart");
     EXPECT_EQ(state, ST_STAGESELECT);
     EXPECT_FALSE(Common::music.clip);
     EXPECT_THAT(sounds, Not(Contains("bgm0")));
-
-    Common::PlayMusic("bgm1");
-    hasMusic = false;
-    saveRecord();
-    enter(ST_TITLE);
-    EXPECT_EQ(Common::music.clip, game.audio.find("bgm1"));
 }
 
 TEST_F(EveryScreen, NamesOnlyWhatExistsAndHasEveryButtonWithinReachOfTheFocus) {

@@ -71,7 +71,8 @@ TEST_F(Title, HoldingAButtonForFifteenSecondsReplacesTheProfile) {
     enter(ST_TITLE);
     hold("btnMulti", 900);
     EXPECT_EQ(std::tuple(stored("myCoin"), stored("unlockedPet3"), stored("unlockedStage2")), std::tuple(10000, 1, 16));
-    EXPECT_TRUE(isChosen("btnNormal") && !isChosen("btnHard"));
+    EXPECT_EQ(std::tuple(difficulty, isChosen("btnNormal"), isChosen("btnHard")), std::tuple(0, false, true))
+        << "the buttons go on marking the difficulty that was replaced";
     hold("btnstart", 898);
     EXPECT_EQ(stored("myCoin"), 10000);
     hold("btnstart", 900);

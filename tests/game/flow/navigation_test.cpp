@@ -42,6 +42,7 @@ TEST_F(Navigation, AKeyboardPlayerCanWorkThePauseMenuHoweverLongItHasBeenUp) {
     EXPECT_EQ(findObject("btnResume")->localScale().x, 1);
     tap(Key::space);
     EXPECT_EQ(std::pair(state, powerLv), std::pair(ST_STAGESELECT, 0));
+    EXPECT_EQ(std::pair(Scene::current().timeScale, static_cast<bool>(objPauseMenu)), std::pair(1.0f, false));
 }
 
 TEST_F(Navigation, APadPluggedInWhileTimeStandsStillWorksTheContinueDialog) {

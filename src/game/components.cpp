@@ -50,7 +50,6 @@ void addComponents(Library& library) {
     library.addComponent<Lobby>("NetplayMenu");
     library.addComponent<Showpiece>("Showpiece");
     library.addComponent<StageSelectAnim>("StageSelectAnim");
-    library.addComponent<MenuMusic>("MenuMusic");
     library.addComponent<Carousel>("Carousel");
     library.addComponent<ServiceScreens>("ServiceScreens");
     library.addComponent<VideoCard>("VideoCard");

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/audio/audio.h"
+#include "engine/base/missing.h"
 #include "engine/base/share_folder.h"
 #include "engine/content/layers.h"
 #include "engine/scene/scene.h"
@@ -91,6 +92,16 @@ TEST(Sounds, EachGateDropsWhatComesBeforeItsBlockHasRunOut) {
     GameUI::hasSound = true;
     Common::PlaySound("hit2");
     EXPECT_EQ(heard, "hit2") << "a sound that is off moves no gate";
+}
+
+TEST(Sounds, AnEmptyNameIsLookedUpOnlyWhereNoGateStopsIt) {
+    Audio sounds{(shareFolder() / "sounds").string()};
+    engine::takeMissing();
+    Common::frameCount = 1000;
+    Common::PlaySound("");
+    EXPECT_THAT(engine::takeMissing(), testing::IsEmpty());
+    Common::PlayForcedSound("");
+    EXPECT_THAT(engine::takeMissing(), testing::ElementsAre("sound "));
 }
 
 TEST(Sounds, TheMusicFadesByHundredthsAndRestsOnItsTarget) {

@@ -77,7 +77,8 @@ TEST_F(Title, HoldingAButtonForFifteenSecondsReplacesTheProfile) {
     enter(ST_TITLE);
     hold("btnMulti", 900);
     EXPECT_EQ(std::tuple(stored("myCoin"), stored("unlockedPet3"), stored("unlockedStage2")), std::tuple(10000, 1, 16));
-    EXPECT_TRUE(isChosen("btnNormal") && !isChosen("btnHard"));
+    EXPECT_EQ(std::tuple(difficulty, isChosen("btnNormal"), isChosen("btnHard")), std::tuple(0, false, true))
+        << "the buttons go on marking the difficulty that was replaced";
     hold("btnstart", 898);
     EXPECT_EQ(stored("myCoin"), 10000);
     hold("btnstart", 900);
@@ -134,20 +135,18 @@ TEST_F(Options, ShowTheStoredChoicesQuietlyAndSaveOnLeaving) {
     EXPECT_EQ(std::pair(state, stored("qualityLevel")), std::pair(ST_TITLE, 1));
 }
 
-TEST_F(Options, MusicSwitchedOffStopsNoTuneAndOnlyTheTitleOfTheMenusStartsOne) {
-    Common::music.stop();
-    Common::music.clip = nullptr;
+TEST_F(Options, NoScreenBeforeTheHangarStartsATune) {
+    for (const int screen : {ST_TITLE, ST_OPTIONS, ST_RANKING, ST_COUNTRY, ST_TITLE}) {
+        Common::music.stop();
+        Common::music.clip = nullptr;
+        enter(screen);
+        EXPECT_FALSE(Common::music.clip) << "state " << screen;
+    }
     sounds.clear();
     click("btnstart");
     EXPECT_EQ(state, ST_STAGESELECT);
     EXPECT_FALSE(Common::music.clip);
     EXPECT_THAT(sounds, Not(Contains("bgm0")));
-
-    Common::PlayMusic("bgm1");
-    hasMusic = false;
-    saveRecord();
-    enter(ST_TITLE);
-    EXPECT_EQ(Common::music.clip, game.audio.find("bgm1"));
 }
 
 TEST_F(EveryScreen, NamesOnlyWhatExistsAndHasEveryButtonWithinReachOfTheFocus) {

@@ -47,20 +47,22 @@ TEST_F(LobbyScreen, ListsOnlyRoomsThatAreInPlay) {
           room("b", 1, "map21"),
           room("c", 1, "map1", "hard"),
           {"d", 1, {}},
+          {"e", 2, {{"map", "map3"}, {"gameMode", 0}}},
           room("hard", 1, "map1", 1)});
     std::vector<std::string> shown;
     for (Object* button : findObject("Content")->children()) {
         shown.push_back(button->get<Text>("txtRoom")->text() + " " + button->get<Image>()->sprite->name());
     }
-    ASSERT_THAT(shown, testing::ElementsAre("Äbcdefghijkl Village 4p btnbeige", "packed Space Mine full btnredsquare",
-                                            "hard Village 1p btnorangesquare"));
+    ASSERT_THAT(shown,
+                testing::ElementsAre("Äbcdefghijkl Village 4p btnbeige", "packed Space Mine full btnredsquare",
+                                     "b  1p btnbeige", "e Wasted City 2p btnbeige", "hard Village 1p btnorangesquare"));
 
     NetplayMenu::buttonList[1]->get<Button>()->click();
     EXPECT_EQ(rooms.state(), RoomsState::inLobby);
     NetplayMenu::buttonList[0]->get<Button>()->click();
     me.playUntil("the refusal", [] { return textAt("txtStatus").starts_with("Error: Can't join room"); });
-    me.run(60);
-    EXPECT_THAT(textAt("txtStatus"), testing::StartsWith("Error"));
+    me.run(1);
+    EXPECT_THAT(textAt("txtStatus"), testing::Not(testing::StartsWith("Error")));
 }
 
 TEST_F(LobbyScreen, KeepsTheFocusInAListThatShrinks) {

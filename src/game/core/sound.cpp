@@ -17,9 +17,8 @@ int blockExplodeSound = 0;
 /// None for a name that has no sound, so that it is looked for only once.
 StringMap<const SoundClip*> audioList;
 
-/// No resource has an empty name, and none is missing for want of one.
 const SoundClip* load(std::string_view file) {
-    return file.empty() ? nullptr : Audio::current().find(file);
+    return Audio::current().find(file);
 }
 
 void playThrough(int& gate, int blockFrames, std::string_view file) {

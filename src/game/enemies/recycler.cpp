@@ -124,7 +124,8 @@ Tick dropTrash(Enemy& trash) {
     trash.angle += 1.6f;
     trash.object().setEulerAngles({trash.angle, 110, 30});
     moveWithScroll(trash);
-    // Trash that nobody shoots would fall for ever below the screen, more of it on every drop.
+    // Nothing hurts it below the screen: unshot, it would fall for ever, each drop adding pieces that run and
+    // collide until the fight ends.
     return removeOffScreen(trash, {.fromTick = 181, .y = 20});
 }
 

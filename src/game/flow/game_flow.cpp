@@ -102,7 +102,7 @@ void GameFlow::afterFrame() {
 
 void GameFlow::gui() {
     if (blockButtonCount > 0) --blockButtonCount;
-    // No tick sees the keys while time stands still.
+    // No tick runs while time stands still, and the keys could not work the pause menu.
     updateInputMode();
     // Else a confirm meant for the video's card would spend a stored continue in the dialog behind it.
     if (!isControllerReady() || services::RewardedVideos::current().isShowing()) return;

@@ -5,7 +5,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scene.h"
-#include "game/core/sound.h"
 #include "game/flow/profile.h"
 #include "game/stage/camera.h"
 #include "game/stage/spawner.h"
@@ -41,10 +40,6 @@ void StageSelectAnim::start() {
 void StageSelectAnim::tick() {
     auto* animation = object().get<Animation>();
     if (animation && object().name() == "bosscrushinator") animation->play("bosscrushinatorwalk");
-}
-
-void MenuMusic::start() {
-    if (Common::music.clip != Audio::current().find("bgm0")) Common::PlayMusic("bgm0");
 }
 
 void Carousel::describe(Fields& fields) {

@@ -21,12 +21,6 @@ public:
     void tick() override;
 };
 
-/// Plays the menus' tune from the screen that carries it, unless it plays already.
-class MenuMusic : public Component {
-public:
-    void start() override;
-};
-
 /// However far its object is moved along x, its children come round again.
 class Carousel : public Component {
 public:

@@ -42,6 +42,7 @@ void pollControllers(bool& connected) {
     if (names.size() != controllers.size()) {
         controllers = std::move(names);
         connected = isControllerControl = true;
+        // After an Escape on the keyboard a newly connected pad would never see the focus.
         if (!controllers.empty()) isEscapeOnly = false;
         engine::log("Connected {}", controllers.size());
         for (int pad = 0; pad < std::min<int>(std::ssize(controllers), MAX_JOY); ++pad) controllerPlayer[pad] = pad;
@@ -70,7 +71,7 @@ void updateInputMode() {
     }
     if (input.wentDown(Key::escape)) {
         isControllerControl = true;
-        // A player with a pad must go on seeing the focus.
+        // One Escape would hide the focus from a player with a pad.
         if (!isKeyboardControl && controllers.empty()) isEscapeOnly = true;
     }
 }

@@ -130,6 +130,7 @@ void loadRecord() {
     const float roomDifficulty = difficulty;
     readProfileNumbers(store);
     repairProfile();
+    // A load in co-op, such as the cloud merge's, would put the player's own difficulty in place of the room's.
     if (isMulti) difficulty = roomDifficulty;
     loadTexts(store);
     if (myLevel <= 0) startNewProfile();

@@ -26,12 +26,16 @@ void showGameCamera() {
 void setState(int newState) {
     if (isNeedCompare) doCompare();
     state = newState;
+    isPaused = false;
     stateFrame = 0;
     targetOpacityWhite = 0;
+    // A lobby lost while the nickname was being typed would otherwise keep the pads from the focus for good.
     isBlockFocusButton = false;
     blockButtons();
     // Co-op play that ends in an ending, a lost connection or the title would leave its pause menu over those screens.
-    closePauseMenu();
+    if (newState == ST_END || newState == ST_DISCONNECT || newState == ST_DISCONNECTLOBBY || newState == ST_TITLE) {
+        discard(objPauseMenu);
+    }
     showGameCamera();
 }
 

@@ -9,6 +9,7 @@
 #include "game/flow/focus.h"
 #include "game/flow/menus.h"
 #include "game/flow/pads.h"
+#include "game/flow/profile.h"
 #include "game/flow/profile_keys.h"
 #include "game/flow/screen.h"
 #include "services/record/profile_record.h"
@@ -32,10 +33,13 @@ float getSaveRecordFloat(const services::ProfileRecord& record, std::string_view
 }
 
 bool setLoadRecordByte(const services::ProfileRecord& record) {
+    // Level 0 marks a profile never played: the next load would start a new one over the player's coins and levels.
     if (record.getInt("myLevel") <= 0) return false;
     readProfileNumbers(record);
-    // The repair raises a questID below 1, which the stage select would turn into a progress slot before the first.
+    const int recordQuest = questID;
     repairProfile();
+    // The quest stands as the record has it; the title's load brings it into range before anything reads it.
+    questID = recordQuest;
     return true;
 }
 

@@ -21,8 +21,6 @@ using services::RoomsClient;
 
 namespace {
 
-constexpr int errorTicks = 240;
-
 Lobby* lobby = nullptr;
 
 /// The creator of a room picks its stage, and so does a player whom the others have left before they sent a status.
@@ -56,14 +54,12 @@ void Lobby::awake() {
 void Lobby::tick() {
     Common::sendOwedStatus();
     if (state != ST_LOBBY || !isBrowsing) return;
-    if (Common::FrameCount() > errorFrame) setStatus(services::localise(RoomsClient::current().stateName()));
+    setStatus(services::localise(RoomsClient::current().stateName()));
     if (isControllerControl) followFocus();
 }
 
 void Lobby::showError(std::string_view term) {
     setStatus(services::localise(term));
-    // Overwritten by the next tick, a refusal would never be seen.
-    errorFrame = Common::FrameCount() + errorTicks;
     isBrowsing = true;
 }
 

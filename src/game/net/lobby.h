@@ -31,8 +31,6 @@ private:
 
     void showError(std::string_view term);
 
-    /// Up to this tick the status line keeps an error.
-    int errorFrame = 0;
     /// The status line and the room list follow the service only until the player is in a room.
     bool isBrowsing = true;
 };

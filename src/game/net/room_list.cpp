@@ -35,17 +35,12 @@ int focusedRow() {
     return row == buttonList.end() ? -1 : static_cast<int>(row - buttonList.begin());
 }
 
-/// Its properties are as a game sets them once it has readied a stage.
-// They come off the wire: a room that lacked them or named no map would crash every lobby that listed it.
+/// Not while its creator is still choosing the stage.
 bool isInPlay(const ListedRoom& room) {
     const auto* map = propertyOf<std::string>(room.properties, "map");
-    for (const char* key : {"rating", "maxPlayer", "gameMode"}) {
-        if (!propertyOf<int>(room.properties, key)) return false;
-    }
-    for (int mapID = 1; map && mapID <= GameUI::mapCount; ++mapID) {
-        if (*map == fmt::format("map{}", mapID)) return true;
-    }
-    return false;
+    // They come off the wire: a room without a map text or a whole-number mode would crash every lobby listing it.
+    if (!map || !propertyOf<int>(room.properties, "gameMode")) return false;
+    return *map != "choosing";
 }
 
 std::string labelOf(const ListedRoom& room) {
@@ -83,7 +78,6 @@ void showRoomList(const std::vector<ListedRoom>& rooms) {
         if (std::ssize(buttonList) == focus) GameUI::selectedButton = button.get<Selectable>();
         buttonList.emplace_back(&button);
     }
-    GameUI::setShown(lobbyChild("txtEmpty"), buttonList.empty());
     buttonList.resize(rooms.size());
 }
 

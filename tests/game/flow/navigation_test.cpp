@@ -42,6 +42,7 @@ TEST_F(Navigation, AKeyboardPlayerCanWorkThePauseMenuHoweverLongItHasBeenUp) {
     EXPECT_EQ(findObject("btnResume")->localScale().x, 1);
     tap(Key::space);
     EXPECT_EQ(std::pair(state, powerLv), std::pair(ST_STAGESELECT, 0));
+    EXPECT_EQ(std::pair(Scene::current().timeScale, static_cast<bool>(objPauseMenu)), std::pair(1.0f, false));
 }
 
 TEST_F(Navigation, APadPluggedInWhileTimeStandsStillWorksTheContinueDialog) {
@@ -80,13 +81,18 @@ TEST_F(Navigation, InCoopTimeRunsUnderThePauseMenuAndBackClosesItOnce) {
     EXPECT_FALSE(isPaused || findObject("btnResume"));
 }
 
-TEST_F(Navigation, AStateSwitchClosesThePauseMenuAndLetsTimeRun) {
+TEST_F(Navigation, ACoopPauseMenuGoesWithThePlayOnlyWhereNoStageFollows) {
+    const std::pair<int, bool> switches[] = {{ST_GAMEOVER, true},    {ST_STAGECLEAR, true},       {ST_END, false},
+                                             {ST_DISCONNECT, false}, {ST_DISCONNECTLOBBY, false}, {ST_TITLE, false}};
     startStage();
-    pressButton("btnPause");
-    setState(ST_LOGIN);
-    step();
-    EXPECT_FALSE(findObject("btnResume"));
-    EXPECT_EQ(stateFrame, 1);
+    isMulti = true;
+    for (const auto& [next, isLeft] : switches) {
+        setState(ST_GAME);
+        pressButton("btnPause");
+        setState(next);
+        EXPECT_EQ(std::pair(isPaused, static_cast<bool>(objPauseMenu)), std::pair(false, isLeft)) << next;
+        discard(objPauseMenu);
+    }
 }
 
 TEST_F(Navigation, EscapeAloneHidesTheFocusButNotFromAPlayerWithAPad) {
@@ -100,6 +106,15 @@ TEST_F(Navigation, EscapeAloneHidesTheFocusButNotFromAPlayerWithAPad) {
     tap(Key::escape);
     focusButton("btnBottom");
     EXPECT_FLOAT_EQ(findObject("btnBottom")->localScale().x, 1.1f);
+}
+
+TEST_F(Navigation, ANicknameLeftHalfTypedBlocksNoFocusOnTheNextScreen) {
+    plugInPad();
+    isBlockFocusButton = true;
+    setState(ST_LOGIN);
+    replace(objUI, loadTemplate("menu"));
+    focusButton("btnTop");
+    EXPECT_FLOAT_EQ(findObject("btnTop")->localScale().x, 1.1f);
 }
 
 TEST_F(Navigation, APopupHoldsTheFocusAndGivesItBack) {

@@ -35,7 +35,9 @@ void btnResume() {
 void btnQuit() {
     Common::PlayForcedSound("click");
     Common::music.stop();
+    if (!isMulti) Scene::current().timeScale = 1;
     discard(objOverlay);
+    discard(objPauseMenu);
     discard(MapManager::rootRoom);
     if (isMulti) {
         NetplayMenu::Disconnect();

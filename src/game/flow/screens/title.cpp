@@ -140,8 +140,6 @@ void installTestProfile() {
     myCoin = 10000;
     engine::log("cheat {}", myCoin);
     saveRecord();
-    // The buttons that the new profile shows would still mark the difficulty it has just replaced.
-    updateDifficulty();
 }
 
 bool completesGesture(int pressFrame) {

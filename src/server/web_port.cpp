@@ -37,6 +37,10 @@ constexpr std::size_t maxBodyBytes = 128 * 1024;
 constexpr auto requestDeadline = 10s;
 /// Beyond this a new connection is closed at once. Each costs a thread while it lasts.
 constexpr std::size_t mostConnections = 256;
+/// The same from one address, so that clients dribbling from one machine cannot hold them all. A game has a few
+/// requests under way at most, each over in a moment, so this is room for a whole household or café behind one
+/// router, and it takes eight addresses to fill the port.
+constexpr std::size_t mostConnectionsFromOneAddress = 32;
 constexpr const char* jsonType = "application/json";
 
 void refuse(httplib::Response& response, int status, const std::string& reason) {
@@ -232,12 +236,14 @@ void WebPort::acceptAll() {
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         const std::scoped_lock lock(mutex);
-        if (serving.size() >= mostConnections) {
+        std::string address = addressOf(peer);
+        if (serving.size() >= mostConnections || fromAddress[address] >= mostConnectionsFromOneAddress) {
             close(socket);
             continue;
         }
         serving.insert(socket);
-        queue.push_back({socket, addressOf(peer)});
+        ++fromAddress[address];
+        queue.push_back({socket, std::move(address)});
         if (idle >= queue.size()) {
             waiting.notify_one();
         } else {
@@ -286,6 +292,9 @@ void WebPort::serve(int socket, const std::string& address) {
     // Forgotten before it is closed, so that a new connection given the same number is not forgotten with it.
     const std::scoped_lock lock(mutex);
     serving.erase(socket);
+    if (const auto count = fromAddress.find(address); count != fromAddress.end() && --count->second == 0) {
+        fromAddress.erase(count);
+    }
 }
 
 }  // namespace server

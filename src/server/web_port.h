@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <semaphore>
@@ -21,8 +22,8 @@ class TlsContext;
 /// One listening port of the web side. It answers on threads of its own for as long as it lives.
 ///
 /// Each connection has a thread to itself, and its request a deadline as a whole, so a client that sends a byte at a
-/// time holds only its own thread, and not for long. Answers, which reach the databases, take turns in a few at a
-/// time.
+/// time holds only its own thread, and not for long. One address may hold only a share of the connections. Answers,
+/// which reach the databases, take turns in a few at a time.
 class WebPort {
 public:
     enum class Method { get, post };
@@ -68,6 +69,8 @@ private:
     std::mutex mutex;
     /// Accepted and not yet closed: waiting in the queue or being served.
     std::set<int> serving;
+    /// How many of those each client address has. An address is forgotten with its last connection.
+    std::map<std::string, std::size_t> fromAddress;
     std::deque<Accepted> queue;
     std::condition_variable waiting;
     std::size_t workers = 0;

@@ -17,14 +17,18 @@ using testing::IsEmpty;
 using testing::Not;
 using namespace std::chrono_literals;
 
-/// Clients that send a request a byte at a time, for as long as the server lets them.
+/// Clients that send a request a byte at a time, for as long as the server lets them. They come from the loopback
+/// addresses given in turn, none of them the normal client's 127.0.0.1.
 class SlowClients {
 public:
-    SlowClients(const std::string& address, int count, std::string opening) {
+    SlowClients(const std::string& address, int count, std::string opening, std::vector<std::string> from) {
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.find(':') + 1)))};
         inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
         for (int i = 0; i < count; ++i) {
             const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in own{.sin_family = AF_INET};
+            inet_pton(AF_INET, from[i % from.size()].c_str(), &own.sin_addr);
+            EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
             EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
             sockets.push_back(socket);
         }
@@ -196,9 +200,12 @@ TEST_F(WebServer, LimitsWrongGuessesButNotRightOnes) {
     EXPECT_EQ(update(id, code, "QQ=="), "HTTP status 429");
 }
 
+constexpr const char* slowListing = "GET /api/getranks?rank=0&limit=30 HTTP/1.1\r\n";
+constexpr const char* slowHandshake = "\x16\x03\x01\x02";
+
 TEST_F(WebServer, AnswersAtOnceWhileSlowClientsHangOnAndCutsThemOffInTheEnd) {
-    SlowClients listing(server.addresses().leaderboard, 40, "GET /api/getranks?rank=0&limit=30 HTTP/1.1\r\n");
-    SlowClients scoring(server.addresses().scores, 40, "\x16\x03\x01\x02");
+    SlowClients listing(server.addresses().leaderboard, 40, slowListing, {"127.0.0.2", "127.0.0.3"});
+    SlowClients scoring(server.addresses().scores, 40, slowHandshake, {"127.0.0.2", "127.0.0.3"});
     std::this_thread::sleep_for(500ms);
 
     const auto start = std::chrono::steady_clock::now();
@@ -207,6 +214,18 @@ TEST_F(WebServer, AnswersAtOnceWhileSlowClientsHangOnAndCutsThemOffInTheEnd) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_EQ(listing.open + scoring.open, 80);
     EXPECT_TRUE(waitUntil([&] { return listing.open + scoring.open == 0; }, 15s));
+}
+
+TEST_F(WebServer, SlowClientsFromOneAddressHoldOnlyTheirShareOfThePort) {
+    SlowClients listing(server.addresses().leaderboard, 300, slowListing, {"127.0.0.2"});
+    SlowClients scoring(server.addresses().scores, 300, slowHandshake, {"127.0.0.2"});
+    EXPECT_TRUE(waitUntil([&] { return listing.open == 32 && scoring.open == 32; }, 5s))
+        << listing.open << " and " << scoring.open << " still open";
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(place("a", "Ann", 8000), "0 of 1");
+    EXPECT_THAT(rows(), ElementsAre("0 Ann 8000 "));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 TEST_F(WebServer, KeepsWhatItAcknowledgedWhenKilled) {

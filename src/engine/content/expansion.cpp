@@ -2,14 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
 namespace {
 
 thread_local Expansion* current = nullptr;
-std::size_t largestSoFar = 0;
 
 }  // namespace
 
@@ -17,7 +15,6 @@ Expansion::Expansion(std::string templateName, std::string at)
     : name(std::move(templateName)), where(std::move(at)), outer(std::exchange(current, this)) {}
 
 Expansion::~Expansion() {
-    largestSoFar = std::max(largestSoFar, made);
     current = outer;
 }
 
@@ -32,10 +29,6 @@ void Expansion::add(std::size_t count, const Node* by) {
                     "more{}",
                     expansion.where, most, expansion.name,
                     expansion.lastBy.kind() == Node::Kind::nothing ? "" : ", the last at " + expansion.lastBy.where()));
-}
-
-std::size_t Expansion::largest() {
-    return largestSoFar;
 }
 
 }  // namespace engine

@@ -20,8 +20,6 @@ public:
 
     /// Counts objects, shapes or the values written for them, asked for by `by`. Throws ContentError past the limit.
     static void add(std::size_t made, const Node* by = nullptr);
-    /// The most that any template has made so far.
-    static std::size_t largest();
 
 private:
     std::string name;

@@ -118,6 +118,11 @@ void saveOnQuit() {
     if (myLevel <= 0) return;
     // A window closed on these screens would lose what their back buttons save.
     if (state == ST_OPTIONS || state == ST_STAGESELECT || state == ST_CHARSELECT) return saveRecord();
+    // The region buttons change the region without saving it, and the lobby's back button saves it out of co-op.
+    if (state == ST_LOBBY) {
+        isMulti = false;
+        return saveRecord();
+    }
     // As the pause menu's quit does.
     if (state == ST_GAME && !isMulti) {
         powerLv = 0;

@@ -136,6 +136,17 @@ TEST_F(Profile, ASaveReportsCoinsOnceAndInCoopKeepsThePlayersOwnDifficulty) {
     EXPECT_EQ(difficulty, 1);
 }
 
+TEST_F(Profile, QuittingOnAScreenKeepsWhatItsBackButtonWouldSave) {
+    step(3);
+    loadRecord();
+    for (const int screen : {ST_OPTIONS, ST_STAGESELECT, ST_CHARSELECT, ST_LOBBY}) {
+        state = screen;
+        regionID = (regionID + 1) % 4;
+        saveOnQuit();
+        EXPECT_EQ(services::StoredSettings(dir.path() / "profile.json").getInt("regionID"), regionID) << screen;
+    }
+}
+
 TEST_F(Profile, NothingIsUploadedUntilTheCloudHasAnswered) {
     step();
     loadRecord();

@@ -20,15 +20,17 @@ MeshPass::MeshPass(Graphics::Load& load)
     : load(load),
       crisp(shaders::meshVertex, shaders::meshFragment, shaders::skyColor),
       hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
+      hazyUnderSky(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY_UNDER\n") + shaders::skyColor),
       sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor) {}
 
 void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     ++frame;
+    isSkyAfter = !marksGlow;
     std::erase_if(meshes, [this](const auto& entry) { return entry.second.lastFrame < frame - framesKept; });
 
     const View& view = list.view;
     const Atmosphere& air = list.air;
-    for (const Program* program : {&sky, &crisp, &hazy}) {
+    for (const Program* program : {&sky, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
@@ -44,9 +46,12 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
         program->set("bounce", air.bounce);
         program->set("rim", air.rim);
     }
-    hazy.set("haze", air.haze);
-    hazy.set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
-    hazy.set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
+    for (const Program* program : {&hazy, &hazyUnderSky}) {
+        program->use();
+        program->set("haze", air.haze);
+        program->set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
+        program->set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
+    }
     hazy.set("skyRows", skyRowsUnit);
     hazy.set("firstRow", viewport.min.y);
     paintSkyRows(viewport);
@@ -70,7 +75,7 @@ void MeshPass::paintSkyRows(Rect viewport) {
     // The same strips as the sky behind, one pixel wide.
     glBindFramebuffer(GL_FRAMEBUFFER, skyRows->target);
     glViewport(0, 0, 1, count);
-    drawSky();
+    paintSky();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
     setViewport(viewport);
 }
@@ -110,9 +115,13 @@ void MeshPass::upload(const std::vector<Placing>& placings) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(placings) * sizeof(Placing), placings.data(), GL_STREAM_DRAW);
 }
 
-void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies) {
+void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies,
+                    bool isSolid) {
     if (fromVertex == toVertex) return;
-    (first.isHazy ? hazy : crisp).use();
+    const bool isUnderSky = isSolid && isSkyAfter;
+    const Program& program = !first.isHazy ? crisp : isUnderSky ? hazyUnderSky : hazy;
+    program.use();
+    program.set("underSky", isUnderSky ? 1.0f : 0.0f);
     glEnable(GL_CULL_FACE);
     glFrontFace(isMirror(first.world) ? GL_CCW : GL_CW);
     glBindVertexArray(uploaded(*first.model).layout);
@@ -137,11 +146,25 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
     };
     for (size_t first = 0, end = 0; first < solids.size(); first = end) {
         while (end < solids.size() && kindOf(solids[end]) == kindOf(solids[first])) ++end;
-        draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first);
+        draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first, true);
     }
 }
 
 void MeshPass::drawSky() {
+    if (!isSkyAfter) {
+        paintSky();
+        return;
+    }
+    // Everywhere, as far as what is drawn lets it through: all of it where nothing is, a share of it over the haze.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
+    paintSky();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void MeshPass::paintSky() {
     sky.use();
     sky.set("stripHeight", 2.0f / skyStrips);
     glDisable(GL_CULL_FACE);
@@ -157,11 +180,11 @@ void MeshPass::drawSeeThrough(const Instance& instance) {
         // Its depth alone goes first, so that only its nearest faces show.
         glColorMask(false, false, false, false);
         glDepthMask(true);
-        draw(instance, 0, mesh.solidCount, 0, 1);
+        draw(instance, 0, mesh.solidCount, 0, 1, false);
         glDepthMask(false);
         glColorMask(true, true, true, true);
     }
-    draw(instance, instance.isOpaque() ? mesh.solidCount : 0, mesh.count, 0, 1);
+    draw(instance, instance.isOpaque() ? mesh.solidCount : 0, mesh.count, 0, 1, false);
 }
 
 }  // namespace engine

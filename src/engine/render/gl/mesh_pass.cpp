@@ -52,6 +52,7 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
         program->set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
         program->set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
     }
+    hazy.use();
     hazy.set("skyRows", skyRowsUnit);
     hazy.set("firstRow", viewport.min.y);
     paintSkyRows(viewport);

@@ -10,6 +10,8 @@ namespace {
 /// Scenery that has scrolled by gives up its memory after so many frames.
 constexpr int framesKept = 300;
 constexpr int skyStrips = 32;
+/// Software drawing fills the picture in blocks of four rows.
+constexpr int blockRows = 4;
 constexpr GLuint firstPlacingInput = 4;
 constexpr GLuint placingInputs = 5;
 constexpr GLint skyRowsUnit = 1;
@@ -21,7 +23,8 @@ MeshPass::MeshPass(Graphics::Load& load)
       crisp(shaders::meshVertex, shaders::meshFragment, shaders::skyColor),
       hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
       hazyUnderSky(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY_UNDER\n") + shaders::skyColor),
-      sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor) {}
+      sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor),
+      skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor) {}
 
 void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     ++frame;
@@ -30,7 +33,8 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
 
     const View& view = list.view;
     const Atmosphere& air = list.air;
-    for (const Program* program : {&sky, &crisp, &hazy, &hazyUnderSky}) {
+    picture = viewport;
+    for (const Program* program : {&sky, &skyBands, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
@@ -160,9 +164,28 @@ void MeshPass::drawSky() {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
-    paintSky();
+    paintSkyBands();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+void MeshPass::paintSkyBands() {
+    skyBands.use();
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noInputs);
+    const int height = roundToInt(picture.size().y);
+    // As high as a strip, in whole blocks.
+    const int skyBandRows = std::max(roundToInt(static_cast<float>(height) / (skyStrips * blockRows)), 1) * blockRows;
+    const auto heightOf = [height](int row) { return 2 * static_cast<float>(row) / static_cast<float>(height) - 1; };
+    for (int foot = 0; foot < height; foot += skyBandRows) {
+        const int head = std::min(foot + skyBandRows, height);
+        skyBands.set("band", Vec2(heightOf(foot), heightOf(head)));
+        glViewport(roundToInt(picture.min.x), roundToInt(picture.min.y) + foot, roundToInt(picture.size().x),
+                   head - foot);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++load.draws;
+    }
+    setViewport(picture);
 }
 
 void MeshPass::paintSky() {

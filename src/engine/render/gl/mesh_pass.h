@@ -49,11 +49,12 @@ private:
     void upload(const std::vector<Placing>& placings);
     void paintSkyRows(Rect viewport);
     void paintSky();
+    void paintSkyBands();
     /// Draws a range of the model's vertices once for each of some of the uploaded placings.
     void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies, bool isSolid);
 
     Graphics::Load& load;
-    Program crisp, hazy, hazyUnderSky, sky;
+    Program crisp, hazy, hazyUnderSky, sky, skyBands;
     Buffer placingBuffer;
     VertexArray noInputs;
     std::optional<SkyRows> skyRows;
@@ -61,6 +62,7 @@ private:
     int64_t frame = 0;
     /// At Fast, the sky is painted over the solids and shows through their alpha, which says how hazy they are.
     bool isSkyAfter = false;
+    Rect picture;
 };
 
 }  // namespace engine

@@ -194,20 +194,28 @@ TEST_F(RenderTest, HazeSparesThePlayPlaneAndHigherQualityAddsGlowAndDetail) {
     EXPECT_EQ(at(-20, 0), whitePixel);
 }
 
-TEST_F(RenderTest, ThickHazeFadesIntoTheSkyBehindOnEveryRow) {
+TEST_F(RenderTest, ThickHazeFadesIntoTheSkyBehindOnEveryRowAtEveryQuality) {
     add("{components: {Sky: {top: white, horizon: black, level: -0.5, haze: 1, hazeDepth: 1}}}");
     // A window taller than the play area, so that the picture does not start on the first row.
     const Vec2 tall{200, 240};
-    const Bitmap sky = picture(tall);
-    add("{shapes: [{box: [2000, 2000, 1], colour: red, position: [0, 0, 400]}]}");
-    const Bitmap hazed = picture(tall);
-    int differing = 0;
-    for (int y = 0; y < sky.height; ++y) {
-        const Pixel want = sky.at(100, y), got = hazed.at(100, y);
-        differing += std::abs(want.r - got.r) > 2 || std::abs(want.g - got.g) > 2 || std::abs(want.b - got.b) > 2;
+    // Fast paints the sky in bands of its own.
+    std::vector<Bitmap> sky;
+    for (const int quality : {0, 1}) {
+        setQualityLevel(quality);
+        sky.push_back(picture(tall));
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_NE(sky.at(100, 60), sky.at(100, 180));
+    add("{shapes: [{box: [2000, 2000, 1], colour: red, position: [0, 0, 400]}]}");
+    for (const int quality : {0, 1}) {
+        setQualityLevel(quality);
+        const Bitmap hazed = picture(tall);
+        int differing = 0;
+        for (int y = 0; y < hazed.height; ++y) {
+            const Pixel want = sky[quality].at(100, y), got = hazed.at(100, y);
+            differing += std::abs(want.r - got.r) > 2 || std::abs(want.g - got.g) > 2 || std::abs(want.b - got.b) > 2;
+        }
+        EXPECT_EQ(differing, 0) << "at quality " << quality;
+    }
+    EXPECT_NE(sky[0].at(100, 60), sky[0].at(100, 180));
 }
 
 TEST_F(RenderTest, AVeilDimsTheNearestBackdropButNotThePlayPlane) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 
 #include "dev/flight_log.h"
@@ -41,6 +42,13 @@ Vec2 screenOf(const FlyOptions& options) {
     return options.size.empty() ? Vec2(1280, 720) : Vec2(options.size[0], options.size[1]);
 }
 
+/// Of every thread of the process, so also of those that the drawing starts.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void setOut(const FlyOptions& options) {
     GameUI::mapID = options.map;
     GameUI::myCharID = GameUI::mySkinID = options.character;
@@ -65,18 +73,25 @@ public:
     void shoot(int tick) {
         const bool isKept = tick % options.every == 0;
         if (!isKept && !options.drawsEveryTick) return;
+        const double processorBefore = processorSeconds();
         const double seconds = secondsOf([this] {
             graphics.draw(size, 1, paintUi);
             graphics.finish();
         });
-        if (GameUI::stateFrame > loadingTicks) milliseconds.samples.push_back(seconds * 1e3);
+        if (GameUI::stateFrame > loadingTicks) {
+            milliseconds.samples.push_back(seconds * 1e3);
+            processorMilliseconds.samples.push_back((processorSeconds() - processorBefore) * 1e3);
+        }
         most = {std::max(most.triangles, graphics.load().triangles), std::max(most.draws, graphics.load().draws)};
         if (isKept) graphics.savePng(fmt::format("{}/{:05}.png", options.shots, tick));
     }
 
     std::string report() const {
-        return fmt::format(R"(, "draw_ms": {{"mean": {:.2f}, "p99": {:.2f}}}, "triangles": {}, "draws": {})",
-                           milliseconds.mean(), milliseconds.percentile(0.99), most.triangles, most.draws);
+        return fmt::format(
+            R"(, "draw_ms": {{"mean": {:.2f}, "p99": {:.2f}}}, "draw_cpu_ms": {{"mean": {:.2f}, "p99": {:.2f}}}, )"
+            R"("triangles": {}, "draws": {})",
+            milliseconds.mean(), milliseconds.percentile(0.99), processorMilliseconds.mean(),
+            processorMilliseconds.percentile(0.99), most.triangles, most.draws);
     }
 
 private:
@@ -85,6 +100,7 @@ private:
     Offscreen surface;
     Graphics graphics;
     Timings milliseconds;
+    Timings processorMilliseconds;
     Graphics::Load most;
 };
 

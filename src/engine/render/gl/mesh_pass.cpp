@@ -10,6 +10,8 @@ namespace {
 /// Scenery that has scrolled by gives up its memory after so many frames.
 constexpr int framesKept = 300;
 constexpr int skyStrips = 32;
+/// Software drawing fills the picture in blocks of four rows.
+constexpr int blockRows = 4;
 constexpr GLuint firstPlacingInput = 4;
 constexpr GLuint placingInputs = 5;
 constexpr GLint skyRowsUnit = 1;
@@ -20,15 +22,19 @@ MeshPass::MeshPass(Graphics::Load& load)
     : load(load),
       crisp(shaders::meshVertex, shaders::meshFragment, shaders::skyColor),
       hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
-      sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor) {}
+      hazyUnderSky(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY_UNDER\n") + shaders::skyColor),
+      sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor),
+      skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor) {}
 
 void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     ++frame;
+    isSkyAfter = !marksGlow;
     std::erase_if(meshes, [this](const auto& entry) { return entry.second.lastFrame < frame - framesKept; });
 
     const View& view = list.view;
     const Atmosphere& air = list.air;
-    for (const Program* program : {&sky, &crisp, &hazy}) {
+    picture = viewport;
+    for (const Program* program : {&sky, &skyBands, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
@@ -44,9 +50,13 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
         program->set("bounce", air.bounce);
         program->set("rim", air.rim);
     }
-    hazy.set("haze", air.haze);
-    hazy.set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
-    hazy.set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
+    for (const Program* program : {&hazy, &hazyUnderSky}) {
+        program->use();
+        program->set("haze", air.haze);
+        program->set("veil", air.veil * Vec2(air.hazeDepth / Atmosphere::veilDepth, 1));
+        program->set("hazeScale", Vec2(1, list.hazeZ(0) - air.hazeFrom) / air.hazeDepth);
+    }
+    hazy.use();
     hazy.set("skyRows", skyRowsUnit);
     hazy.set("firstRow", viewport.min.y);
     paintSkyRows(viewport);
@@ -70,7 +80,7 @@ void MeshPass::paintSkyRows(Rect viewport) {
     // The same strips as the sky behind, one pixel wide.
     glBindFramebuffer(GL_FRAMEBUFFER, skyRows->target);
     glViewport(0, 0, 1, count);
-    drawSky();
+    paintSky();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
     setViewport(viewport);
 }
@@ -110,9 +120,13 @@ void MeshPass::upload(const std::vector<Placing>& placings) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(placings) * sizeof(Placing), placings.data(), GL_STREAM_DRAW);
 }
 
-void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies) {
+void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies,
+                    bool isSolid) {
     if (fromVertex == toVertex) return;
-    (first.isHazy ? hazy : crisp).use();
+    const bool isUnderSky = isSolid && isSkyAfter;
+    const Program& program = !first.isHazy ? crisp : isUnderSky ? hazyUnderSky : hazy;
+    program.use();
+    program.set("underSky", isUnderSky ? 1.0f : 0.0f);
     glEnable(GL_CULL_FACE);
     glFrontFace(isMirror(first.world) ? GL_CCW : GL_CW);
     glBindVertexArray(uploaded(*first.model).layout);
@@ -137,11 +151,44 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
     };
     for (size_t first = 0, end = 0; first < solids.size(); first = end) {
         while (end < solids.size() && kindOf(solids[end]) == kindOf(solids[first])) ++end;
-        draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first);
+        draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first, true);
     }
 }
 
 void MeshPass::drawSky() {
+    if (!isSkyAfter) {
+        paintSky();
+        return;
+    }
+    // Everywhere, as far as what is drawn lets it through: all of it where nothing is, a share of it over the haze.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
+    paintSkyBands();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void MeshPass::paintSkyBands() {
+    skyBands.use();
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noInputs);
+    const int height = roundToInt(picture.size().y);
+    // As high as a strip, in whole blocks.
+    const int skyBandRows = std::max(roundToInt(static_cast<float>(height) / (skyStrips * blockRows)), 1) * blockRows;
+    const auto heightOf = [height](int row) { return 2 * static_cast<float>(row) / static_cast<float>(height) - 1; };
+    for (int foot = 0; foot < height; foot += skyBandRows) {
+        const int head = std::min(foot + skyBandRows, height);
+        skyBands.set("band", Vec2(heightOf(foot), heightOf(head)));
+        glViewport(roundToInt(picture.min.x), roundToInt(picture.min.y) + foot, roundToInt(picture.size().x),
+                   head - foot);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++load.draws;
+    }
+    setViewport(picture);
+}
+
+void MeshPass::paintSky() {
     sky.use();
     sky.set("stripHeight", 2.0f / skyStrips);
     glDisable(GL_CULL_FACE);
@@ -157,11 +204,11 @@ void MeshPass::drawSeeThrough(const Instance& instance) {
         // Its depth alone goes first, so that only its nearest faces show.
         glColorMask(false, false, false, false);
         glDepthMask(true);
-        draw(instance, 0, mesh.solidCount, 0, 1);
+        draw(instance, 0, mesh.solidCount, 0, 1, false);
         glDepthMask(false);
         glColorMask(true, true, true, true);
     }
-    draw(instance, instance.isOpaque() ? mesh.solidCount : 0, mesh.count, 0, 1);
+    draw(instance, instance.isOpaque() ? mesh.solidCount : 0, mesh.count, 0, 1, false);
 }
 
 }  // namespace engine

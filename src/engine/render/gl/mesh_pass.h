@@ -18,7 +18,7 @@ public:
     /// `viewport` is in the framebuffer's pixels. With `marksGlow`, alpha says how much each pixel glows.
     void begin(const DrawList& list, Rect viewport, bool marksGlow);
     void drawSolids(const std::vector<Instance>& solids);
-    /// Only where nothing has been drawn.
+    /// Behind the solids. Call it after them, before anything see-through.
     void drawSky();
     void drawSeeThrough(const Instance& instance);
 
@@ -48,16 +48,21 @@ private:
     const Uploaded& uploaded(const Model& model);
     void upload(const std::vector<Placing>& placings);
     void paintSkyRows(Rect viewport);
+    void paintSky();
+    void paintSkyBands();
     /// Draws a range of the model's vertices once for each of some of the uploaded placings.
-    void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies);
+    void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies, bool isSolid);
 
     Graphics::Load& load;
-    Program crisp, hazy, sky;
+    Program crisp, hazy, hazyUnderSky, sky, skyBands;
     Buffer placingBuffer;
     VertexArray noInputs;
     std::optional<SkyRows> skyRows;
     std::unordered_map<uint64_t, Uploaded> meshes;
     int64_t frame = 0;
+    /// At Fast, the sky is painted over the solids and shows through their alpha, which says how hazy they are.
+    bool isSkyAfter = false;
+    Rect picture;
 };
 
 }  // namespace engine

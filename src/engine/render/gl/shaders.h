@@ -28,6 +28,18 @@ void main() {
     gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, y, 1.0, 1.0);
 })";
 
+/// One band of the sky, in a viewport of its own rows: a single triangle that covers it, with the colour going from
+/// that of its foot to that of its head. A strip of two would cut the band's blocks of pixels in two along its
+/// diagonal, and software drawing would fill those twice.
+inline constexpr const char* skyBandVertex = R"(
+uniform vec2 band;  // The heights of its foot and head in the picture, from -1 to 1.
+out vec3 color;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    color = mix(skyAt(band.x), skyAt(band.y), (corner.y + 1.0) / 2.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+})";
+
 inline constexpr const char* skyFragment = R"(
 in vec3 color;
 out vec4 pixel;
@@ -47,11 +59,21 @@ layout(location = 8) in vec4 style;  // Rim, additive, -1 if mirrored, blended.
 uniform mat4 toClip;
 uniform vec3 eye, keyFrom, key, fill, bounce, rim;
 uniform vec2 hazeScale;
+uniform float haze;
+uniform vec2 veil;  // How fast it thickens, and its most.
+uniform float underSky;  // 1 where the sky is painted in after the solids, as far as their alpha lets it.
 invariant gl_Position;
 out vec4 color;
 #ifdef HAZY
 out vec2 hazing;  // Halvings of clearness, and how much of the sky's colour takes their place.
 #endif
+
+// How much of a point's colour the haze takes, by halvings of clearness.
+float hazeShare(float halvings) {
+    halvings = max(halvings, 0.0);
+    halvings += min(halvings * veil.x, veil.y);
+    return haze - haze * exp2(-halvings);
+}
 
 void main() {
     vec4 local = vec4(position, 1.0);
@@ -75,10 +97,16 @@ void main() {
 
     float alpha = clamp(paint.a * tint.a, 0.0, 1.0);
     float cover = alpha * (1.0 - max(finish.y, style.y));
-    color = style.w > 0.0 ? vec4(shown * alpha, cover) : vec4(shown, max(finish.x, plainAlpha));
-#ifdef HAZY
+    color = style.w > 0.0 ? vec4(shown * alpha, cover) : vec4(shown, underSky > 0.0 ? 0.0 : max(finish.x, plainAlpha));
     // Lamps carry further through the haze than walls do.
-    hazing = vec2((gl_Position.w * hazeScale.x + hazeScale.y) * (1.0 - 0.5 * finish.x), style.w > 0.0 ? cover : 1.0);
+    float halvings = (gl_Position.w * hazeScale.x + hazeScale.y) * (1.0 - 0.5 * finish.x);
+#ifdef HAZY
+    hazing = vec2(halvings, style.w > 0.0 ? cover : 1.0);
+#endif
+#ifdef HAZY_UNDER
+    // Flat faces hide that the share is worked out per vertex; the sky's colour goes in where it shows.
+    float share = hazeShare(halvings);
+    color = vec4(shown * (1.0 - share), share);
 #endif
 })";
 
@@ -88,7 +116,7 @@ out vec4 pixel;
 #ifdef HAZY
 in vec2 hazing;
 uniform float haze;
-uniform vec2 veil;  // How fast it thickens, and its most.
+uniform vec2 veil;
 uniform sampler2D skyRows;
 uniform float firstRow;
 #endif

@@ -21,6 +21,14 @@ TEST_F(Title, StartIsRingedFromTheMomentTheGameOpens) {
     EXPECT_TRUE(findObject("btnstart/focus"));
 }
 
+TEST_F(Title, AScreenThatOpensAWhileAfterTheLastKeyStillRingsItsFocus) {
+    tap(Key::left);
+    run(120);
+    ASSERT_FALSE(isControllerControl);
+    enter(ST_LOBBY);
+    EXPECT_TRUE(findObject("btnNewGame/focus"));
+}
+
 TEST_F(Title, EveryTenthStartAsksForARatingAndTheKeyboardCanAnswer) {
     playerCount = 9;
     tap(Key::space);

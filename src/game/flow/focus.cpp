@@ -30,7 +30,10 @@ void highlight(Object& button) {
 }  // namespace
 
 void focusSelectedButton() {
-    if (!isControllerControl || !selectedButton || isBlockFocusButton || isEscapeOnly) return;
+    // The pad poll clears controller control each second while no pad is plugged in, so a player on keys counts too:
+    // else a screen that comes up a while after the last press, such as the lobby, would show no focus at all.
+    const bool isFocusShown = isControllerControl || isKeyboardControl;
+    if (!isFocusShown || !selectedButton || isBlockFocusButton || isEscapeOnly) return;
     selectedButton->select();
     highlight(selectedButton->object());
 }

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/share_folder.h"
@@ -216,6 +217,32 @@ TEST_F(RenderTest, ThickHazeFadesIntoTheSkyBehindOnEveryRowAtEveryQuality) {
         EXPECT_EQ(differing, 0) << "at quality " << quality;
     }
     EXPECT_NE(sky[0].at(100, 60), sky[0].at(100, 180));
+}
+
+TEST_F(RenderTest, APictureWithNoAlphaToKeepStillShowsWhatIsDrawnOverTheSky) {
+    // As a window that was given no alpha channel: the sky must not be laid over what is drawn.
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, roundToInt(wide.x), roundToInt(wide.y));
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, roundToInt(wide.x), roundToInt(wide.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    add("{components: {Sky: {top: white, horizon: white}}}");
+    add("{shapes: [{box: 6, glow: 1, colour: black}]}");
+    EXPECT_LT(at(0, 0).r, 100);
+    EXPECT_EQ(at(-30, 0), whitePixel);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 TEST_F(RenderTest, AVeilDimsTheNearestBackdropButNotThePlayPlane) {

@@ -28,7 +28,9 @@ MeshPass::MeshPass(Graphics::Load& load)
 
 void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     ++frame;
-    isSkyAfter = !marksGlow;
+    // The sky can go in last only where the picture keeps an alpha to say how much of it shows: a window that was
+    // given no alpha would let it cover everything.
+    isSkyAfter = !marksGlow && hasAlpha();
     std::erase_if(meshes, [this](const auto& entry) { return entry.second.lastFrame < frame - framesKept; });
 
     const View& view = list.view;
@@ -153,6 +155,15 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
         while (end < solids.size() && kindOf(solids[end]) == kindOf(solids[first])) ++end;
         draw(solids[first], 0, uploaded(*solids[first].model).solidCount, first, end - first, true);
     }
+}
+
+bool MeshPass::hasAlpha() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, bound != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+    return bits > 0;
 }
 
 void MeshPass::drawSky() {

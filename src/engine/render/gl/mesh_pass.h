@@ -44,6 +44,8 @@ private:
         glm::vec4 style;
     };
 
+    /// Whether what is drawn into keeps an alpha channel.
+    static bool hasAlpha();
     static Placing placingOf(const Instance& instance, bool isBlended);
     const Uploaded& uploaded(const Model& model);
     void upload(const std::vector<Placing>& placings);

@@ -21,6 +21,17 @@ TEST_F(Title, StartIsRingedFromTheMomentTheGameOpens) {
     EXPECT_TRUE(findObject("btnstart/focus"));
 }
 
+TEST_F(Title, StartIsNotRingedOnComingBackWhenOnlyEscapeWasPressed) {
+    enter(ST_LOBBY);
+    tap(Key::escape);
+    run(120);
+    ASSERT_TRUE(isEscapeOnly);
+    ASSERT_FALSE(isControllerControl);
+    enter(ST_TITLE);
+    EXPECT_FALSE(findObject("btnstart/focus"));
+    isEscapeOnly = false;
+}
+
 TEST_F(Title, AScreenThatOpensAWhileAfterTheLastKeyStillRingsItsFocus) {
     tap(Key::left);
     run(120);

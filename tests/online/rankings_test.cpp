@@ -89,7 +89,7 @@ TEST_F(Rankings, MakeTheListAgreeWithAnOlderOrNewerRank) {
     EXPECT_THAT(textsAtRank(4), ElementsAre("1 ann", "2 bo", "3 me"));
     EXPECT_THAT(textsAtRank(45), ElementsAre("1 ann", "2 bo", "3 me", "45 me top 0.1%"));
     services::Localisation::current().setLanguage("Español");
-    EXPECT_EQ(textsAtRank(1).front(), "1 me entre el mejor 0.1%");
+    EXPECT_EQ(textsAtRank(1).front(), "1 me entre los mejores 0.1%");
 }
 
 TEST_F(Rankings, GiveUpOnAServerThatIsDown) {

@@ -87,14 +87,11 @@ Bounds boundsOf(const Object& actor) {
     return box;
 }
 
-/// The panels keep to the top edge and the bottom corners; anything whose middle lies elsewhere is too far from them
-/// to reach behind one, unless it is as large as a boss.
-bool mayReachAPanel(const GameObj& actor, const Eye& eye, const CanvasFit& fit) {
-    if (actor.isBoss) return true;
-    const auto at = eye.onCanvas(actor.object().position());
-    if (!at) return false;
+/// The panels keep to the top edge and the bottom corners; an area that reaches neither band cannot be behind one.
+bool mayReachAPanel(const Rect& area, const CanvasFit& fit) {
     const Vec2 edge = fit.size / 2.0f;
-    return at->y > edge.y - 200 || (at->y < 260 - edge.y && std::abs(at->x) > edge.x - 320);
+    if (area.max.y > edge.y - 200) return true;
+    return area.min.y < 260 - edge.y && (area.max.x > edge.x - 320 || area.min.x < 320 - edge.x);
 }
 
 /// Where the actors that matter lie on the canvas, gathered once a tick for every panel.
@@ -110,10 +107,11 @@ const std::vector<Rect>& coveredAreas() {
     const CanvasFit fit;
     const Eye eye(*camera, fit);
     for (const GameObj* actor : MapManager::rootRoom->getAllInChildren<GameObj>()) {
-        if (!mattersToThePlayer(*actor) || !mayReachAPanel(*actor, eye, fit)) continue;
+        if (!mattersToThePlayer(*actor)) continue;
         const Bounds box = boundsOf(actor->object());
         if (box.isEmpty()) continue;
-        if (const auto area = eye.onCanvas(box)) areas.push_back(*area);
+        const auto area = eye.onCanvas(box);
+        if (area && mayReachAPanel(*area, fit)) areas.push_back(*area);
     }
     return areas;
 }

@@ -78,9 +78,10 @@ void takeUpProfile() {
 }
 
 /// Before any key or pad has been touched the focus is not applied, yet the first press of Space starts: ring START
-/// from the moment the game opens, so that the player sees where that press goes.
+/// from the moment the game opens, so that the player sees where that press goes. A player who has only pressed
+/// Escape, or who is typing a name, is shown no ring, as anywhere else.
 void showStartRing() {
-    if (selectedButton && !isControllerControl) selectedButton->select();
+    if (selectedButton && !isControllerControl && !isBlockFocusButton && !isEscapeOnly) selectedButton->select();
 }
 
 void enterTitle() {

@@ -217,6 +217,12 @@ TEST_F(RenderTest, ThickHazeFadesIntoTheSkyBehindOnEveryRowAtEveryQuality) {
         EXPECT_EQ(differing, 0) << "at quality " << quality;
     }
     EXPECT_NE(sky[0].at(100, 60), sky[0].at(100, 180));
+    // Fast's bands follow the tiles of the picture, not its play area, and still make the same gradient.
+    for (int y = 0; y < tall.y; ++y) {
+        const Pixel fast = sky[0].at(100, y), good = sky[1].at(100, y);
+        EXPECT_LE(std::max({std::abs(fast.r - good.r), std::abs(fast.g - good.g), std::abs(fast.b - good.b)}), 6)
+            << "on row " << y;
+    }
 }
 
 TEST_F(RenderTest, APictureWithNoAlphaToKeepStillShowsWhatIsDrawnOverTheSky) {

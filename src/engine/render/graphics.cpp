@@ -52,7 +52,7 @@ void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksG
     // Without glow to mark, alpha says how much of the sky shows through: all of it where nothing is drawn.
     glClearColor(0, 0, 0, 1);
     glClear(marksGlow ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
-    meshes.begin(list, viewport, marksGlow);
+    meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
     meshes.drawSolids(list.solids);
 
     glDepthMask(false);

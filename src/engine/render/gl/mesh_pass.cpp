@@ -10,11 +10,20 @@ namespace {
 /// Scenery that has scrolled by gives up its memory after so many frames.
 constexpr int framesKept = 300;
 constexpr int skyStrips = 32;
-/// Software drawing fills the picture in blocks of four rows.
-constexpr int blockRows = 4;
+/// Software drawing fills a picture in tiles of 64 rows, counted from the top of a window's picture and from the foot
+/// of a texture's.
+constexpr int tileRows = 64;
+/// The tallest band of the sky at Fast, in heights of the picture from -1 to 1: a tile's row of a 720-row picture. Over
+/// so short a span the gradient is all but straight.
+constexpr float tallestSkyBand = 0.18f;
 constexpr GLuint firstPlacingInput = 4;
 constexpr GLuint placingInputs = 5;
 constexpr GLint skyRowsUnit = 1;
+
+/// How far into its row of tiles a row of the picture lies.
+int rowInTile(int row, int firstTileRow) {
+    return ((row - firstTileRow) % tileRows + tileRows) % tileRows;
+}
 
 }  // namespace
 
@@ -26,8 +35,11 @@ MeshPass::MeshPass(Graphics::Load& load)
       sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor),
       skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor) {}
 
-void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
+void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight) {
     ++frame;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    firstTileRow = bound == 0 ? frameHeight % tileRows : 0;
     // The sky can go in last only where the picture keeps an alpha to say how much of it shows: a window that was
     // given no alpha would let it cover everything.
     isSkyAfter = !marksGlow && hasAlpha();
@@ -36,13 +48,17 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow) {
     const View& view = list.view;
     const Atmosphere& air = list.air;
     picture = viewport;
+    // One over the height from the horizon to where the sky has its middle colour; there it turns to its top one, too
+    // sharply for a band to take the gradient straight.
+    const float toMiddle = 2.5f / (1 - air.level);
+    skyBendRow = roundToInt(viewport.min.y + (air.level + 1 / toMiddle + 1) / 2 * viewport.size().y);
     for (const Program* program : {&sky, &skyBands, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
         program->set("skyHorizon", air.horizon);
         program->set("skyBottom", air.bottom);
-        program->set("skyStops", Vec3(air.level, 2.5f / (1 - air.level), 1 / (1 + air.level)));
+        program->set("skyStops", Vec3(air.level, toMiddle, 1 / (1 + air.level)));
         program->set("plainAlpha", marksGlow ? 0.0f : 1.0f);
         program->set("toClip", view.toClip);
         program->set("eye", view.position);
@@ -184,17 +200,20 @@ void MeshPass::paintSkyBands() {
     skyBands.use();
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noInputs);
-    const int height = roundToInt(picture.size().y);
-    // As high as a strip, in whole blocks.
-    const int skyBandRows = std::max(roundToInt(static_cast<float>(height) / (skyStrips * blockRows)), 1) * blockRows;
-    const auto heightOf = [height](int row) { return 2 * static_cast<float>(row) / static_cast<float>(height) - 1; };
-    for (int foot = 0; foot < height; foot += skyBandRows) {
-        const int head = std::min(foot + skyBandRows, height);
+    const int bottom = roundToInt(picture.min.y);
+    const int top = roundToInt(picture.max.y);
+    const auto heightOf = [&](int row) { return 2 * static_cast<float>(row - bottom) / picture.size().y - 1; };
+    const int mostRows = std::max(static_cast<int>(tallestSkyBand / 2 * picture.size().y), 1);
+    // A band for each row of tiles, in which the colour goes straight from foot to head: software drawing fills a
+    // tile that a triangle covers whole without testing edges.
+    for (int foot = bottom; foot < top;) {
+        int head = std::min({foot + tileRows - rowInTile(foot, firstTileRow), foot + mostRows, top});
+        if (foot < skyBendRow && skyBendRow < head) head = skyBendRow;
         skyBands.set("band", Vec2(heightOf(foot), heightOf(head)));
-        glViewport(roundToInt(picture.min.x), roundToInt(picture.min.y) + foot, roundToInt(picture.size().x),
-                   head - foot);
+        glViewport(roundToInt(picture.min.x), foot, roundToInt(picture.size().x), head - foot);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++load.draws;
+        foot = head;
     }
     setViewport(picture);
 }

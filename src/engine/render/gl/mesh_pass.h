@@ -15,8 +15,9 @@ class MeshPass {
 public:
     explicit MeshPass(Graphics::Load& load);
 
-    /// `viewport` is in the framebuffer's pixels. With `marksGlow`, alpha says how much each pixel glows.
-    void begin(const DrawList& list, Rect viewport, bool marksGlow);
+    /// `viewport` is in the framebuffer's pixels, and `frameHeight` is the framebuffer's height. With `marksGlow`,
+    /// alpha says how much each pixel glows.
+    void begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight);
     void drawSolids(const std::vector<Instance>& solids);
     /// Behind the solids. Call it after them, before anything see-through.
     void drawSky();
@@ -65,6 +66,9 @@ private:
     /// At Fast, the sky is painted over the solids and shows through their alpha, which says how hazy they are.
     bool isSkyAfter = false;
     Rect picture;
+    /// The lowest row at which a row of the framebuffer's tiles begins.
+    int firstTileRow = 0;
+    int skyBendRow = 0;
 };
 
 }  // namespace engine

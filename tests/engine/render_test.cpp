@@ -183,6 +183,17 @@ TEST_F(RenderTest, LongSceneryIsCulledByStretchAndTilesNeverEnd) {
     }
 }
 
+TEST_F(RenderTest, SceneryLeavesOutOnlyTheFacesWhollyBelowWhereItIsHidden) {
+    add("{components: {Scenery: {hiddenBelow: -10}}, children: [{position: [0, -30, 0], shapes: ["
+        "{box: [4, 4, 1], position: [-20, 10, 0], glow: 1}, {box: [4, 4, 1], position: [0, 40, 0], glow: 1},"
+        "{box: [4, 40, 1], position: [20, 30, 0], glow: 1}]}]}");
+    EXPECT_EQ(at(-20, -20), skyPixel);
+    EXPECT_EQ(at(0, 10), whitePixel);
+    // The faces of a tall box reach above the height, so all of it stays.
+    EXPECT_EQ(at(20, -15), whitePixel);
+    EXPECT_EQ(at(20, 15), whitePixel);
+}
+
 TEST_F(RenderTest, HazeSparesThePlayPlaneAndHigherQualityAddsGlowAndDetail) {
     add("{shapes: [{box: 6, glow: 1}, {box: 30, glow: 1, position: [100, 0, 300]}]}");
     add("{components: {Scenery: {detail: 1}}, shapes: [{box: 6, glow: 1, position: [-20, 0, 0]}]}");

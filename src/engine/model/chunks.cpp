@@ -35,16 +35,29 @@ Cell cellOf(const Bounds& box) {
     return {depthBand(centre.z), roundToInt(centre.x / size), roundToInt(centre.y / (2 * size)), isOversized(box)};
 }
 
-/// A long shape, such as a ridge, as the triangles that fall in each cell.
-std::vector<Model::Piece> cutUp(const Model::Piece& piece) {
+/// A long shape, such as a ridge, as the triangles that fall in each cell, without those wholly below a height.
+std::vector<Model::Piece> cutUp(const Model::Piece& piece, float hiddenBelow) {
     const std::vector<Vertex>& vertices = piece.what->vertices();
-    if (vertices.size() <= fewVertices || !isOversized(boundsOf(piece))) return {piece};
+    const auto isHidden = [&](auto corner) {
+        return std::all_of(corner, corner + 3, [&](const Vertex& vertex) {
+            return transformPoint(piece.place, vertex.position).y < hiddenBelow;
+        });
+    };
+    const bool isLong = vertices.size() > fewVertices && isOversized(boundsOf(piece));
+    bool hasHidden = false;
+    if (boundsOf(piece).min.y < hiddenBelow) {
+        for (auto corner = vertices.begin(); corner != vertices.end() && !hasHidden; corner += 3) {
+            hasHidden = isHidden(corner);
+        }
+    }
+    if (!isLong && !hasHidden) return {piece};
 
     std::map<Cell, std::vector<Vertex>> parts;
     for (auto corner = vertices.begin(); corner != vertices.end(); corner += 3) {
+        if (hasHidden && isHidden(corner)) continue;
         Bounds box;
         for (int i = 0; i < 3; ++i) box.add(transformPoint(piece.place, corner[i].position));
-        std::vector<Vertex>& part = parts[cellOf(box)];
+        std::vector<Vertex>& part = parts[isLong ? cellOf(box) : Cell{}];
         part.insert(part.end(), corner, corner + 3);
     }
     std::vector<Model::Piece> pieces;
@@ -57,7 +70,7 @@ std::vector<Model::Piece> cutUp(const Model::Piece& piece) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<Model>> cutIntoChunks(const Model& whole) {
+std::vector<std::unique_ptr<Model>> cutIntoChunks(const Model& whole, float hiddenBelow) {
     std::map<Cell, Model*> cells;
     std::vector<std::unique_ptr<Model>> chunks;
     const auto chunkFor = [&](const auto& item) -> Model& {
@@ -66,7 +79,7 @@ std::vector<std::unique_ptr<Model>> cutIntoChunks(const Model& whole) {
         return *chunk;
     };
     for (const auto& piece : whole.pieces) {
-        for (const auto& part : cutUp(piece)) chunkFor(part).pieces.push_back(part);
+        for (const auto& part : cutUp(piece, hiddenBelow)) chunkFor(part).pieces.push_back(part);
     }
     for (const auto& picture : whole.pictures) chunkFor(picture).pictures.push_back(picture);
     for (const auto& mover : whole.movers) chunkFor(mover).movers.push_back(mover);

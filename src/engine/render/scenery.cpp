@@ -57,10 +57,10 @@ struct Scenery::Shapes {
     std::vector<std::unique_ptr<Model>> chunks;
     Bounds box;
 
-    const Shapes& cut() {
+    const Shapes& cut(float hiddenBelow) {
         if (whole) {
-            box = whole->bounds();
-            chunks = cutIntoChunks(*std::exchange(whole, nullptr));
+            chunks = cutIntoChunks(*std::exchange(whole, nullptr), hiddenBelow);
+            for (const auto& chunk : chunks) box.add(chunk->bounds());
         }
         return *this;
     }
@@ -72,6 +72,7 @@ void Scenery::describe(Fields& fields) {
     fields("follow", follow);
     fields("drift", drift);
     fields("tile", tile);
+    fields("hiddenBelow", hiddenBelow);
 }
 
 void Scenery::prepare(Blueprint& object) {
@@ -80,7 +81,7 @@ void Scenery::prepare(Blueprint& object) {
 }
 
 Bounds Scenery::bounds() const {
-    return shapes ? shapes->cut().box : Bounds{};
+    return shapes ? shapes->cut(hiddenBelow).box : Bounds{};
 }
 
 void Scenery::draw(DrawList& list, const Mat4& world) const {

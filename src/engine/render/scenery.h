@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ public:
     Vec3 drift{0};
     /// Above 0, it repeats without end, this far apart along the world's x.
     float tile = 0;
+    /// Nearer things hide everything of it below this height, in its own units: faces that lie wholly below are left
+    /// out, since software drawing would pay for every pixel of them.
+    float hiddenBelow = -std::numeric_limits<float>::infinity();
 
     void describe(Fields& fields) override;
     void prepare(Blueprint& object) override;

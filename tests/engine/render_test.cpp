@@ -183,15 +183,16 @@ TEST_F(RenderTest, LongSceneryIsCulledByStretchAndTilesNeverEnd) {
     }
 }
 
-TEST_F(RenderTest, SceneryLeavesOutOnlyTheFacesWhollyBelowWhereItIsHidden) {
+TEST_F(RenderTest, SceneryIsCutOffWhereItIsHidden) {
     add("{components: {Scenery: {hiddenBelow: -10}}, children: [{position: [0, -30, 0], shapes: ["
         "{box: [4, 4, 1], position: [-20, 10, 0], glow: 1}, {box: [4, 4, 1], position: [0, 40, 0], glow: 1},"
         "{box: [4, 40, 1], position: [20, 30, 0], glow: 1}]}]}");
     EXPECT_EQ(at(-20, -20), skyPixel);
     EXPECT_EQ(at(0, 10), whitePixel);
-    // The faces of a tall box reach above the height, so all of it stays.
-    EXPECT_EQ(at(20, -15), whitePixel);
-    EXPECT_EQ(at(20, 15), whitePixel);
+    // A tall box keeps what reaches above the height, with no gap.
+    for (const float y : {-9.5f, -5.0f, 0.0f, 15.0f}) EXPECT_EQ(at(20, y), whitePixel) << y;
+    EXPECT_EQ(at(20, -10.5f), skyPixel);
+    EXPECT_EQ(at(20, -15), skyPixel);
 }
 
 TEST_F(RenderTest, HazeSparesThePlayPlaneAndHigherQualityAddsGlowAndDetail) {

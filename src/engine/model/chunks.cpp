@@ -1,6 +1,8 @@
 #include "engine/model/chunks.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 #include "engine/model/model.h"
@@ -35,33 +37,63 @@ Cell cellOf(const Bounds& box) {
     return {depthBand(centre.z), roundToInt(centre.x / size), roundToInt(centre.y / (2 * size)), isOversized(box)};
 }
 
-/// A long shape, such as a ridge, as the triangles that fall in each cell, without those wholly below a height.
-std::vector<Model::Piece> cutUp(const Model::Piece& piece, float hiddenBelow) {
-    const std::vector<Vertex>& vertices = piece.what->vertices();
-    const auto isHidden = [&](auto corner) {
-        return std::all_of(corner, corner + 3, [&](const Vertex& vertex) {
-            return transformPoint(piece.place, vertex.position).y < hiddenBelow;
-        });
+/// The point that lies a share of the way along an edge, with all that its vertices carry taken as far.
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    Vertex point = from;
+    point.position = from.position + (to.position - from.position) * share;
+    const auto blend = [share](auto a, auto b) {
+        return static_cast<decltype(a)>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * share));
     };
-    const bool isLong = vertices.size() > fewVertices && isOversized(boundsOf(piece));
-    bool hasHidden = false;
-    if (boundsOf(piece).min.y < hiddenBelow) {
-        for (auto corner = vertices.begin(); corner != vertices.end() && !hasHidden; corner += 3) {
-            hasHidden = isHidden(corner);
+    for (int i = 0; i < 4; ++i) {
+        point.normal[i] = blend(from.normal[i], to.normal[i]);
+        point.color[i] = blend(from.color[i], to.color[i]);
+        point.finish[i] = blend(from.finish[i], to.finish[i]);
+    }
+    return point;
+}
+
+/// What of a triangle lies at or above a height, as triangles that turn the same way.
+void addAbove(std::vector<Vertex>& kept, const Vertex* corner, const std::array<float, 3>& heights, float height) {
+    std::vector<Vertex> outline;
+    for (int i = 0; i < 3; ++i) {
+        const int next = (i + 1) % 3;
+        if (heights[i] >= height) outline.push_back(corner[i]);
+        if ((heights[i] >= height) != (heights[next] >= height)) {
+            outline.push_back(between(corner[i], corner[next], (height - heights[i]) / (heights[next] - heights[i])));
         }
     }
-    if (!isLong && !hasHidden) return {piece};
+    for (size_t i = 2; i < outline.size(); ++i) kept.insert(kept.end(), {outline[0], outline[i - 1], outline[i]});
+}
+
+/// A long shape, such as a ridge, as the triangles that fall in each cell, cut off below a height.
+std::vector<Model::Piece> cutUp(const Model::Piece& piece, float hiddenBelow) {
+    const std::vector<Vertex>& vertices = piece.what->vertices();
+    const bool isLong = vertices.size() > fewVertices && isOversized(boundsOf(piece));
+    const bool isCut = boundsOf(piece).min.y < hiddenBelow;
+    if (!isLong && !isCut) return {piece};
 
     std::map<Cell, std::vector<Vertex>> parts;
+    std::vector<Vertex> kept;
     for (auto corner = vertices.begin(); corner != vertices.end(); corner += 3) {
-        if (hasHidden && isHidden(corner)) continue;
-        Bounds box;
-        for (int i = 0; i < 3; ++i) box.add(transformPoint(piece.place, corner[i].position));
-        std::vector<Vertex>& part = parts[isLong ? cellOf(box) : Cell{}];
-        part.insert(part.end(), corner, corner + 3);
+        kept.assign(corner, corner + 3);
+        if (isCut) {
+            std::array<float, 3> heights{};
+            for (int i = 0; i < 3; ++i) heights[i] = transformPoint(piece.place, corner[i].position).y;
+            if (std::ranges::min(heights) < hiddenBelow) {
+                kept.clear();
+                addAbove(kept, &*corner, heights, hiddenBelow);
+            }
+        }
+        for (auto triangle = kept.begin(); triangle != kept.end(); triangle += 3) {
+            Bounds box;
+            for (int i = 0; i < 3; ++i) box.add(transformPoint(piece.place, triangle[i].position));
+            std::vector<Vertex>& part = parts[isLong ? cellOf(box) : Cell{}];
+            part.insert(part.end(), triangle, triangle + 3);
+        }
     }
     std::vector<Model::Piece> pieces;
     for (auto& [cell, part] : parts) {
+        if (part.empty()) continue;
         pieces.push_back(
             {std::make_shared<Solid>(std::move(part), piece.what->isSeeThrough()), piece.place, piece.tint});
     }

@@ -8,7 +8,7 @@ namespace engine {
 struct Model;
 
 /// A large model cut into stretches that can be culled one by one. The further back they lie, the longer they are.
-/// Faces that lie wholly below `hiddenBelow` are left out.
+/// What lies below `hiddenBelow` is cut off.
 std::vector<std::unique_ptr<Model>> cutIntoChunks(const Model& whole, float hiddenBelow);
 
 }  // namespace engine

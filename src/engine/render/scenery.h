@@ -19,8 +19,8 @@ public:
     Vec3 drift{0};
     /// Above 0, it repeats without end, this far apart along the world's x.
     float tile = 0;
-    /// Nearer things hide everything of it below this height, in its own units: faces that lie wholly below are left
-    /// out, since software drawing would pay for every pixel of them.
+    /// Nearer things hide everything of it below this height, in its own units, so all below is cut off: software
+    /// drawing would pay for every pixel of it.
     float hiddenBelow = -std::numeric_limits<float>::infinity();
 
     void describe(Fields& fields) override;

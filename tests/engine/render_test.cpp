@@ -1,9 +1,12 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/base/share_folder.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -331,6 +334,36 @@ TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {
     sprites.addFolder(folder.path());
     EXPECT_THAT(checkPictures(sprites), ElementsAre(boxless.string() + ":1: expected a picture with a viewBox",
                                                     torn.string() + ":1: expected a picture that can be drawn"));
+}
+
+TEST(TextTest, ALetterIsCutToItsInkWhereItStandsOnTheLine) {
+    // Software drawing pays for every pixel of a letter's quad, so none is left without ink.
+    for (const char32_t letter : {U'H', U'g', U'.', U'\u00dc'}) {
+        for (const int outline : {0, 3}) {
+            const Font::Glyph glyph = Font::of(true).render(letter, 40, outline);
+            const Bitmap& image = glyph.image;
+            ASSERT_GT(image.width * image.height, 0);
+            const auto inkOnRow = [&](int y) {
+                return std::ranges::any_of(std::views::iota(0, image.width),
+                                           [&](int x) { return image.at(x, y).a > 0; });
+            };
+            const auto inkOnColumn = [&](int x) {
+                return std::ranges::any_of(std::views::iota(0, image.height),
+                                           [&](int y) { return image.at(x, y).a > 0; });
+            };
+            EXPECT_TRUE(inkOnRow(0) && inkOnRow(image.height - 1) && inkOnColumn(0) && inkOnColumn(image.width - 1))
+                << static_cast<int>(letter);
+            // From the pen on the baseline, y down.
+            const float bottom = glyph.offset.y + static_cast<float>(image.height);
+            if (letter == U'g') {
+                EXPECT_GT(bottom, 5.0f + outline);
+            } else {
+                EXPECT_NEAR(bottom, outline, 1.5f) << static_cast<int>(letter);
+            }
+            EXPECT_LT(glyph.offset.y, letter == U'.' ? -2.0f : letter == U'g' ? -15.0f : -25.0f);
+        }
+    }
+    EXPECT_EQ(Font::of(false).render(U'\u00a0', 40, 0).image.width, 0) << "a blank has no ink";
 }
 
 TEST(TextTest, WrapsAtLineFeedsBlanksAndWholeLetters) {

@@ -299,6 +299,31 @@ TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     EXPECT_LE(ink.max.y, 100 + lineHeight(style));
 }
 
+TEST_F(RenderTest, AClipEndsADrawOnlyWhereItCutsSomething) {
+    const int sceneDraws = (picture(), graphics.load().draws);
+    const Rect clip{Vec2(0), Vec2(100)};
+    const Bitmap drawn = picture(wide, 1, [&](Painter& painter) {
+        painter.pushClip(clip);
+        painter.fill({{10, 10}, {20, 20}}, white);
+        painter.popClip();
+        painter.fill({{200, 10}, {210, 20}}, white);
+        painter.pushClip(clip);
+        painter.fill({{90, 50}, {150, 60}}, white);
+        painter.setRotation(90, {50, 30});
+        painter.fill({{45, 25}, {55, 35}}, white);
+        painter.setRotation(0);
+        painter.popClip();
+        painter.fill({{120, 150}, {130, 160}}, white);
+    });
+    // The first two share a draw; the third needs the scissor, which the turned square inside keeps; the last ends it.
+    EXPECT_EQ(graphics.load().draws, sceneDraws + 3);
+    for (const Pixel inside :
+         {drawn.at(15, 15), drawn.at(205, 15), drawn.at(95, 55), drawn.at(50, 30), drawn.at(125, 155)}) {
+        EXPECT_EQ(inside, whitePixel);
+    }
+    EXPECT_EQ(drawn.at(105, 55), skyPixel) << "cut where it leaves the clip";
+}
+
 TEST_F(RenderTest, PicturesOnManyPagesOfTheAtlasAreDrawnTogether) {
     // Letters this big fill a page of the atlas every few, so the last one lands pages after the first.
     const TextStyle style{.size = 380};

@@ -113,6 +113,8 @@ void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, 
     const Vec2 shares[] = {Vec2(0), share, 1.0f - share, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            // Where the corners meet, the middle has no width or height.
+            if (cuts[x].x == cuts[x + 1].x || cuts[y].y == cuts[y + 1].y) continue;
             const Rect part{{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}};
             batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region.page,
                       partOf(region.uv, part), color, color);

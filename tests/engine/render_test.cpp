@@ -1,9 +1,12 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/base/share_folder.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -296,6 +299,31 @@ TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     EXPECT_LE(ink.max.y, 100 + lineHeight(style));
 }
 
+TEST_F(RenderTest, AClipEndsADrawOnlyWhereItCutsSomething) {
+    const int sceneDraws = (picture(), graphics.load().draws);
+    const Rect clip{Vec2(0), Vec2(100)};
+    const Bitmap drawn = picture(wide, 1, [&](Painter& painter) {
+        painter.pushClip(clip);
+        painter.fill({{10, 10}, {20, 20}}, white);
+        painter.popClip();
+        painter.fill({{200, 10}, {210, 20}}, white);
+        painter.pushClip(clip);
+        painter.fill({{90, 50}, {150, 60}}, white);
+        painter.setRotation(90, {50, 30});
+        painter.fill({{45, 25}, {55, 35}}, white);
+        painter.setRotation(0);
+        painter.popClip();
+        painter.fill({{120, 150}, {130, 160}}, white);
+    });
+    // The first two share a draw; the third needs the scissor, which the turned square inside keeps; the last ends it.
+    EXPECT_EQ(graphics.load().draws, sceneDraws + 3);
+    for (const Pixel inside :
+         {drawn.at(15, 15), drawn.at(205, 15), drawn.at(95, 55), drawn.at(50, 30), drawn.at(125, 155)}) {
+        EXPECT_EQ(inside, whitePixel);
+    }
+    EXPECT_EQ(drawn.at(105, 55), skyPixel) << "cut where it leaves the clip";
+}
+
 TEST_F(RenderTest, PicturesOnManyPagesOfTheAtlasAreDrawnTogether) {
     // Letters this big fill a page of the atlas every few, so the last one lands pages after the first.
     const TextStyle style{.size = 380};
@@ -331,6 +359,36 @@ TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {
     sprites.addFolder(folder.path());
     EXPECT_THAT(checkPictures(sprites), ElementsAre(boxless.string() + ":1: expected a picture with a viewBox",
                                                     torn.string() + ":1: expected a picture that can be drawn"));
+}
+
+TEST(TextTest, ALetterIsCutToItsInkWhereItStandsOnTheLine) {
+    // Software drawing pays for every pixel of a letter's quad, so none is left without ink.
+    for (const char32_t letter : {U'H', U'g', U'.', U'\u00dc'}) {
+        for (const int outline : {0, 3}) {
+            const Font::Glyph glyph = Font::of(true).render(letter, 40, outline);
+            const Bitmap& image = glyph.image;
+            ASSERT_GT(image.width * image.height, 0);
+            const auto inkOnRow = [&](int y) {
+                return std::ranges::any_of(std::views::iota(0, image.width),
+                                           [&](int x) { return image.at(x, y).a > 0; });
+            };
+            const auto inkOnColumn = [&](int x) {
+                return std::ranges::any_of(std::views::iota(0, image.height),
+                                           [&](int y) { return image.at(x, y).a > 0; });
+            };
+            EXPECT_TRUE(inkOnRow(0) && inkOnRow(image.height - 1) && inkOnColumn(0) && inkOnColumn(image.width - 1))
+                << static_cast<int>(letter);
+            // From the pen on the baseline, y down.
+            const float bottom = glyph.offset.y + static_cast<float>(image.height);
+            if (letter == U'g') {
+                EXPECT_GT(bottom, 5.0f + outline);
+            } else {
+                EXPECT_NEAR(bottom, outline, 1.5f) << static_cast<int>(letter);
+            }
+            EXPECT_LT(glyph.offset.y, letter == U'.' ? -2.0f : letter == U'g' ? -15.0f : -25.0f);
+        }
+    }
+    EXPECT_EQ(Font::of(false).render(U'\u00a0', 40, 0).image.width, 0) << "a blank has no ink";
 }
 
 TEST(TextTest, WrapsAtLineFeedsBlanksAndWholeLetters) {

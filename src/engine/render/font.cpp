@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/base/share_folder.h"
 #include "engine/content/node.h"
@@ -19,6 +21,25 @@ TTF_Font* open(const char* fileName) {
     if (!font) throw ContentError(path + ": expected a font: " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
+}
+
+/// The smallest part that holds all the ink, and how far in its corner lies. Software drawing pays for every pixel
+/// that a letter's quad covers, and a glyph comes as high as the whole line and as wide as its advance.
+std::pair<Bitmap, Vec2> inked(const Bitmap& image) {
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    Bitmap ink(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y) {
+        std::copy_n(image.pixels.begin() + y * image.width + left, ink.width, &ink.at(0, y - top));
+    }
+    return {std::move(ink), Vec2(left, top)};
 }
 
 }  // namespace
@@ -47,7 +68,8 @@ Font::Glyph Font::render(char32_t letter, int size, int outline) {
     TTF_GlyphMetrics32(drawing, letter, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 offset(std::min(left, 0) - outline, -std::max(top, TTF_FontAscent(drawing)) - outline);
     TTF_SetFontOutline(drawing, outline);
-    return {Bitmap::from(TTF_RenderGlyph32_Blended(drawing, letter, {255, 255, 255, 255})), offset};
+    auto [image, corner] = inked(Bitmap::from(TTF_RenderGlyph32_Blended(drawing, letter, {255, 255, 255, 255})));
+    return {std::move(image), offset + corner};
 }
 
 char32_t takeLetter(std::string_view& text) {

@@ -24,7 +24,7 @@ public:
     static Font& of(bool isBold);
 
     float advance(char32_t letter);
-    /// White, `size` pixels high, and grown by `outline` pixels all round.
+    /// White, `size` pixels high, and grown by `outline` pixels all round; cut to its ink, which may be none.
     Glyph render(char32_t letter, int size, int outline);
 
 private:

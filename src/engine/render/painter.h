@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/math/rect.h"
 #include "engine/render/text.h"
 
@@ -38,10 +41,17 @@ public:
 
 private:
     Plane plane() const;
+    /// Where a rectangle of the painter's lies in the window once it is turned.
+    Rect turned(Rect area) const;
+    /// Readies the scissor for quads that stay within `reach`, in the window's pixels. Each change of it ends a
+    /// draw, so it changes only where the quads would show otherwise than within the clip.
+    void clipFor(Rect reach);
 
     QuadBatch& batch;
     Vec2 window;
     std::vector<Rect> clips;
+    /// The scissor as it is set, in whole pixels; none while it is off.
+    std::optional<Rect> scissor;
     Vec2 turn{1, 0};
     Vec2 turnPivot{0};
 };

@@ -73,6 +73,7 @@ void Scenery::describe(Fields& fields) {
     fields("drift", drift);
     fields("tile", tile);
     fields("hiddenBelow", hiddenBelow);
+    fields("hiddenWhile", hiddenWhile);
 }
 
 void Scenery::prepare(Blueprint& object) {
@@ -87,6 +88,8 @@ Bounds Scenery::bounds() const {
 void Scenery::draw(DrawList& list, const Mat4& world) const {
     if (detail > qualityLevel() || bounds().isEmpty()) return;
     const View& view = list.view;
+    const auto covers = [x = view.position.x](Vec2 stretch) { return stretch.x <= x && x <= stretch.y; };
+    if (std::ranges::any_of(hiddenWhile, covers)) return;
     const double seconds = view.ticks / stepsPerSecond;
     Vec3 shift = Vec3(Vec2(view.position) * follow, 0) + drift * static_cast<float>(seconds);
 

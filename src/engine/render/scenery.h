@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -22,6 +23,8 @@ public:
     /// Nearer things hide everything of it below this height, in its own units, so all below is cut off: software
     /// drawing would pay for every pixel of it.
     float hiddenBelow = -std::numeric_limits<float>::infinity();
+    /// Stretches of the camera's x, each from and to, over which nearer things hide all of it, so it is not drawn.
+    std::vector<Vec2> hiddenWhile;
 
     void describe(Fields& fields) override;
     void prepare(Blueprint& object) override;

@@ -200,8 +200,13 @@ TEST_F(RenderTest, SceneryIsCutOffWhereItIsHidden) {
 
 TEST_F(RenderTest, SceneryIsLeftOutWhileTheCameraIsOverAStretchWhereItIsHidden) {
     add("{components: {Scenery: {hiddenWhile: [[100, 200], [400, 400]]}}, shapes: [{box: [2000, 4, 1], glow: 1}]}");
-    for (const auto& [x, isShown] : {std::pair{99.0f, true}, {100.0f, false}, {150.0f, false}, {200.0f, false},
-                                     {201.0f, true}, {400.0f, false}, {-150.0f, true}}) {
+    for (const auto& [x, isShown] : {std::pair{99.0f, true},
+                                     {100.0f, false},
+                                     {150.0f, false},
+                                     {200.0f, false},
+                                     {201.0f, true},
+                                     {400.0f, false},
+                                     {-150.0f, true}}) {
         camera->setPosition({x, 0, -91.5f});
         EXPECT_EQ(at(0, 0), isShown ? whitePixel : skyPixel) << x;
     }

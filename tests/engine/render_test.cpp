@@ -5,8 +5,10 @@
 
 #include "engine/base/share_folder.h"
 #include "engine/engine.h"
+#include "engine/math/polygon.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/gl/atlas.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -361,6 +363,164 @@ TEST_F(RenderTest, PicturesOnManyPagesOfTheAtlasAreDrawnTogether) {
     }
     EXPECT_GT(inked, 1000) << "the letter shows";
     EXPECT_EQ(differing, 0) << "and it is the same letter on its later page";
+}
+
+/// A picture with clear margins, and the same with a speck in each corner, so that it cannot be cut down.
+class CutPictureTest : public RenderTest {
+protected:
+    CutPictureTest() {
+        const std::string ink = R"(<circle cx="30" cy="35" r="21" fill="#f80"/>
+            <rect x="34" y="12" width="16" height="14" fill="#0af" fill-opacity="0.6"/>)";
+        const std::string specks = R"(<rect width="1" height="1" fill="#fff"/><rect x="63" width="1" height="1"/>
+            <rect y="63" width="1" height="1"/><rect x="63" y="63" width="1" height="1"/>)";
+        const auto svg = [](const std::string& body) {
+            return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)" + body + "</svg>";
+        };
+        folder.write("blob.svg", svg(ink));
+        folder.write("framedblob.svg", svg(ink + specks));
+        folder.write("clear.svg", svg(R"(<rect width="64" height="64" fill-opacity="0"/>)"));
+        engine.library.sprites.addFolder(folder.path());
+    }
+
+    /// The largest difference of any channel, away from the corners given, where the specks may show.
+    static int largestDifference(const Bitmap& a, const Bitmap& b, const std::vector<Vec2>& corners) {
+        int largest = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const Vec2 centre(x + 0.5f, y + 0.5f);
+                if (std::ranges::any_of(corners, [&](Vec2 c) { return glm::distance(c, centre) < 14; })) continue;
+                const Pixel p = a.at(x, y), q = b.at(x, y);
+                largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        }
+        return largest;
+    }
+
+    /// The corners of a square about the middle of the picture, upright and turned either way.
+    static std::vector<Vec2> cornersTurned(float half, float degrees) {
+        std::vector<Vec2> corners;
+        for (const float turn : {0.0f, degrees, -degrees}) {
+            const Vec2 across(std::cos(toRadians(turn)), std::sin(toRadians(turn))), down(-across.y, across.x);
+            for (const Vec2& corner : {Vec2(-half), Vec2(half, -half), Vec2(half), Vec2(-half, half)}) {
+                corners.push_back(Vec2(160, 90) + across * corner.x + down * corner.y);
+            }
+        }
+        return corners;
+    }
+
+    /// How many pixels differ from the sky.
+    static int inked(const Bitmap& drawn) {
+        return static_cast<int>(std::ranges::count_if(drawn.pixels, [](Pixel p) { return p != skyPixel; }));
+    }
+
+    TempDir folder;
+};
+
+TEST_F(CutPictureTest, APictureCutToWhatShowsLooksAsItDidWhole) {
+    const Rect area = Rect::around({160, 90}, Vec2(160));
+    const std::vector<Vec2> corners = cornersTurned(80, 30);
+    struct Case {
+        const char* name;
+        Rect part;
+        float degrees;
+    };
+    for (const auto& [name, part, degrees] :
+         {Case{"upright", {Vec2(0), Vec2(1)}, 0}, Case{"mirrored", {{1, 0}, {0, 1}}, 0},
+          Case{"upside down and turned", {{0, 1}, {1, 0}}, 30}}) {
+        int triangles[2] = {};
+        Bitmap drawn[2];
+        for (const int framed : {0, 1}) {
+            drawn[framed] = picture(wide, 1, [&](Painter& painter) {
+                painter.setRotation(degrees, area.centre());
+                painter.picture(*findSprite(framed ? "framedblob" : "blob"), area, white, part);
+            });
+            triangles[framed] = graphics.load().triangles;
+        }
+        EXPECT_GT(triangles[0], triangles[1]) << name << ": the round picture is drawn cut to more sides";
+        EXPECT_GT(inked(drawn[0]), 8000) << name;
+        EXPECT_LE(largestDifference(drawn[0], drawn[1], corners), 2) << name;
+    }
+}
+
+TEST_F(CutPictureTest, AMirroredTurnedCardCutToWhatShowsLooksAsItDidWhole) {
+    Bitmap drawn[2];
+    for (const int framed : {0, 1}) {
+        Object& card =
+            add(std::string("{rotation: [0, 0, 30], scale: [-1, 1, 1], components: {SpriteRenderer: {sprite: ") +
+                (framed ? "framedblob" : "blob") + ", size: 40}}}");
+        drawn[framed] = picture();
+        card.setActive(false);
+    }
+    const std::vector<Vec2> corners = cornersTurned(20 * 90 / 24.52f, 30);
+    EXPECT_GT(inked(drawn[0]), 4000);
+    EXPECT_LE(largestDifference(drawn[0], drawn[1], corners), 2);
+}
+
+TEST_F(CutPictureTest, WhatShowsNothingIsNotDrawnAtAll) {
+    const int scene = (picture(), graphics.load().triangles);
+    struct Case {
+        const char* name;
+        const char* sprite;
+        Rect area;
+        Color color;
+        Rect part;
+    };
+    const Rect whole{Vec2(0), wide}, all{Vec2(0), Vec2(1)};
+    for (const auto& [name, sprite, area, color, part] :
+         {Case{"a clear picture", "clear", whole, white, all},
+          Case{"a faded one", "blob", whole, Color{1, 0, 0, 0}, all},
+          Case{"its clear corner", "blob", whole, white, {Vec2(0), Vec2(0.1f)}},
+          Case{"one off screen", "blob", Rect::around({-200, 90}, Vec2(100)), white, all}}) {
+        const Bitmap drawn =
+            picture(wide, 1, [&](Painter& painter) { painter.picture(*findSprite(sprite), area, color, part); });
+        EXPECT_EQ(graphics.load().triangles, scene) << name;
+        EXPECT_EQ(inked(drawn), 0) << name;
+    }
+}
+
+TEST(OutlineTest, HugsWhatShowsAndKeepsEdgesThatShowWhole) {
+    const auto outlineOfDisc = [](int size, Vec2 centre, float radius) {
+        Bitmap image(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (glm::distance(Vec2(x + 0.5f, y + 0.5f), centre) < radius) image.at(x, y) = {9, 9, 9, 9};
+            }
+        }
+        return std::pair(image, outlineOf(image));
+    };
+    // Whether a texel is drawn with all that the filtering takes from it, within the picture.
+    const auto covers = [](const std::vector<Vec2>& outline, float size, int x, int y) {
+        for (const Vec2& reach : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            const Vec2 corner = glm::clamp(Vec2(x + 0.5f, y + 0.5f) + reach, Vec2(0), Vec2(size));
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+                if ((b.x - a.x) * (corner.y - a.y) - (b.y - a.y) * (corner.x - a.x) < -1e-3f) return false;
+            }
+        }
+        return true;
+    };
+
+    const auto [disc, round] = outlineOfDisc(256, {120, 130}, 90);
+    EXPECT_GE(round.size(), 8u) << "a large disc is cut off at its corners";
+    EXPECT_LT(areaOf(round), 0.85f * 184 * 184);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            if (disc.at(x, y) != Pixel{}) {
+                ASSERT_TRUE(covers(round, 256, x, y)) << x << ", " << y;
+            }
+        }
+    }
+
+    const auto [small, boxed] = outlineOfDisc(32, {16, 16}, 6);
+    EXPECT_EQ(boxed.size(), 4u) << "for a small one, more sides cost more than they save";
+    EXPECT_NEAR(areaOf(boxed), 13 * 13, 8);
+
+    const auto [cutOff, pinned] = outlineOfDisc(256, {128, 250}, 90);
+    EXPECT_THAT(pinned, testing::IsSupersetOf({Vec2(0, 256), Vec2(256, 256)}))
+        << "the foot, which shows, keeps its corners";
+    EXPECT_LT(areaOf(pinned), 0.5f * 256 * 256);
+
+    EXPECT_THAT(outlineOf(Bitmap(8, 8)), testing::IsEmpty());
 }
 
 TEST(PictureCheck, NamesEachPictureThatCannotBeMeasuredOrDrawn) {

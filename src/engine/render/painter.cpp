@@ -79,7 +79,7 @@ void Painter::clipFor(Rect reach) {
 void Painter::fill(Rect area, Color top, Color bottom) {
     clipFor(turned(area));
     const Atlas::Region& region = batch.atlas.white();
-    batch.add(plane(), area, region.page, region.uv, top, bottom);
+    batch.add(plane(), area, region, region.uv, top, bottom);
 }
 
 void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
@@ -90,7 +90,7 @@ void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
     const Plane stroke{pixels.at(from.x, from.y), pixels.right * along.x + pixels.down * along.y,
                        pixels.right * across.x + pixels.down * across.y};
     const Atlas::Region& region = batch.atlas.white();
-    batch.add(stroke, {{0, -0.5f}, {1, 0.5f}}, region.page, region.uv, color, color);
+    batch.add(stroke, {{0, -0.5f}, {1, 0.5f}}, region, color);
 }
 
 void Painter::picture(const Sprite& sprite, Rect area, Color color, Rect part) {
@@ -99,7 +99,7 @@ void Painter::picture(const Sprite& sprite, Rect area, Color color, Rect part) {
     const float width = std::max(std::abs(whole.x), std::abs(whole.y) * sprite.size().x / sprite.size().y);
     const Atlas::Region& region = batch.atlas.picture(sprite, width);
     clipFor(turned(area));
-    batch.add(plane(), area, region.page, partOf(region.uv, part), color, color);
+    batch.add(plane(), area, region, partOf(region.uv, part), color, color);
 }
 
 void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, Color color) {
@@ -116,7 +116,7 @@ void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, 
             // Where the corners meet, the middle has no width or height.
             if (cuts[x].x == cuts[x + 1].x || cuts[y].y == cuts[y + 1].y) continue;
             const Rect part{{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}};
-            batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region.page,
+            batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region,
                       partOf(region.uv, part), color, color);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/math/polygon.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
@@ -12,6 +13,11 @@ constexpr int pageSize = 1024;
 /// Ordinary pages made at once, as the layers of one texture array: what a map and its screens show fills two or three.
 constexpr int pagesPerSheet = 4;
 constexpr float largestPicture = 2040;
+/// Directions that may bound where a picture shows: up to sixteen sides.
+constexpr int mostDirections = 8;
+/// Texels that a shape of more sides must save, for each texel of the picture's width and height, to pay for the
+/// longer edges that its triangles share (measured on the suns, clouds and smoke of the maps).
+constexpr float savingPerSide = 6;
 
 /// Widths go up by half octaves, so that something that grows is not rasterised again in every frame.
 int rasterWidth(const Sprite& sprite, float wanted) {
@@ -21,7 +27,82 @@ int rasterWidth(const Sprite& sprite, float wanted) {
     return std::max(1, roundToInt(std::min(stepped, most)));
 }
 
+/// A texel tints what lies less than a texel away from its centre across and down: along a direction, this far.
+float reachAlong(Vec2 along) {
+    return std::abs(along.x) + std::abs(along.y) + 1.0f / 64;
+}
+
+/// Leaves out corners that a cut only grazed, which would make triangles of no size.
+std::vector<Vec2> withoutSlivers(const std::vector<Vec2>& outline) {
+    std::vector<Vec2> kept;
+    for (const Vec2& corner : outline) {
+        if (kept.empty() || glm::distance(kept.back(), corner) > 1e-3f) kept.push_back(corner);
+    }
+    while (kept.size() > 1 && glm::distance(kept.back(), kept.front()) <= 1e-3f) kept.pop_back();
+    return kept;
+}
+
 }  // namespace
+
+std::vector<Vec2> outlineOf(const Bitmap& image) {
+    // Only the first and the last texel of a row that are not clear can stick out of a convex shape.
+    std::vector<Vec2> ends;
+    for (int y = 0; y < image.height; ++y) {
+        int first = image.width, last = -1;
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y) == Pixel{}) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last < 0) continue;
+        ends.emplace_back(first + 0.5f, y + 0.5f);
+        ends.emplace_back(last + 0.5f, y + 0.5f);
+    }
+    if (ends.empty()) return {};
+
+    const Vec2 size(image.width, image.height);
+    const std::vector<Vec2> corners{Vec2(0), {size.x, 0}, size, {0, size.y}};
+    // The edge of a quad of the whole picture goes through the middle of its outer texels. Where any of those show,
+    // both of its corners must stay: one moved along the edge would be rounded to another place than the edge, and
+    // change the pixels along it.
+    const auto shows = [&image](int x, int y) { return image.at(x, y) != Pixel{}; };
+    std::vector<Vec2> pinned;
+    for (size_t side = 0; side < corners.size(); ++side) {
+        const bool isAcross = side % 2 == 0;
+        const int line = side == 0 || side == 3 ? 0 : isAcross ? image.height - 1 : image.width - 1;
+        const int length = isAcross ? image.width : image.height;
+        bool isShown = false;
+        for (int i = 0; i < length && !isShown; ++i) isShown = isAcross ? shows(i, line) : shows(line, i);
+        if (isShown) pinned.insert(pinned.end(), {corners[side], corners[(side + 1) % corners.size()]});
+    }
+
+    std::vector<Vec2> outline = corners, spare;
+    // Each level of sides doubles the directions that bound the shape: across and down, then the diagonals, then
+    // those between. More triangles cost software drawing along the edges that they share, so a level must save
+    // pixels in proportion to the size of the picture.
+    for (int directions = 2; directions <= mostDirections; directions *= 2) {
+        std::vector<Vec2> finer = outline;
+        for (int k = directions == 2 ? 0 : 1; k < directions; k += directions == 2 ? 1 : 2) {
+            const float angle = pi * static_cast<float>(k) / static_cast<float>(directions);
+            const Vec2 along(std::cos(angle), std::sin(angle));
+            float least = INFINITY, most = -INFINITY;
+            for (const Vec2& point : ends) {
+                least = std::min(least, glm::dot(point, along));
+                most = std::max(most, glm::dot(point, along));
+            }
+            const float reach = reachAlong(along);
+            for (const float sign : {1.0f, -1.0f}) {
+                const float limit = sign > 0 ? least - reach : -(most + reach);
+                const auto inside = [&](const Vec2& at) { return sign * glm::dot(at, along) - limit; };
+                if (std::ranges::all_of(pinned, [&](const Vec2& at) { return inside(at) >= 0; })) {
+                    keepWhere(finer, spare, inside);
+                }
+            }
+        }
+        if (directions == 2 || areaOf(outline) - areaOf(finer) >= savingPerSide * (size.x + size.y)) outline = finer;
+    }
+    return withoutSlivers(outline);
+}
 
 bool Atlas::Layer::makeRoom(const Bitmap& image) {
     const bool needsNewRow = penX + image.width > width;
@@ -50,7 +131,10 @@ Atlas::Region Atlas::add(const Bitmap& image, float inset) {
     const Vec2 corner(layer->penX + 1, layer->penY + 1), size(image.width, image.height),
         whole(layer->width, layer->height);
     layer->penX += padded.width;
-    return {layer->page, {(corner + inset) / whole, (corner + size - inset) / whole}, {Vec2(0), size}};
+    std::vector<Vec2> outline = outlineOf(image);
+    for (Vec2& point : outline) point = (corner + point) / whole;
+    return {
+        layer->page, {(corner + inset) / whole, (corner + size - inset) / whole}, std::move(outline), {Vec2(0), size}};
 }
 
 Atlas::Layer& Atlas::addLayer(int width, int height) {

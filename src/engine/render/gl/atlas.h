@@ -21,6 +21,9 @@ public:
     struct Region {
         Page page;
         Rect uv;
+        /// The corners of a convex shape, in the coordinates of `uv`, outside which it draws nothing. None if it is
+        /// wholly clear.
+        std::vector<Vec2> outline;
         /// For a letter: where it lies from the pen on the baseline, in pixels.
         Rect area;
     };
@@ -56,5 +59,10 @@ private:
     std::map<std::pair<std::string, int>, Region> pictures;
     std::map<std::tuple<char32_t, bool, int, int>, Region> letters;
 };
+
+/// The corners of a convex shape outside which a picture draws nothing, texture filtering included, in texels from
+/// its top left corner: a rectangle, or for a large round picture more sides, where cutting off its corners saves more
+/// pixels than the extra triangles cost. None if every texel is clear.
+std::vector<Vec2> outlineOf(const Bitmap& image);
 
 }  // namespace engine

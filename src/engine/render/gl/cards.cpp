@@ -30,7 +30,7 @@ void addStars(QuadBatch& batch, const Plane& sky, const View& view, int count) {
         const auto twinkle = static_cast<float>(std::sin(view.ticks * random.between(0.02f, 0.09f) + i));
         const Color color = lerp(Color{0.7f, 0.85f, 1}, Color{1, 0.92f, 0.8f}, random.between(0, 1))
                                 .withAlpha(0.65f + 0.2f * twinkle + 0.3f * nearness);
-        batch.add(sky, Rect::around(at, Vec2(0.016f + 0.026f * nearness)), region.page, region.uv, color, color, true);
+        batch.add(sky, Rect::around(at, Vec2(0.016f + 0.026f * nearness)), region, color, true);
     }
 }
 
@@ -39,8 +39,8 @@ void addStars(QuadBatch& batch, const Plane& sky, const View& view, int count) {
 void addCard(QuadBatch& batch, const View& view, const Card& card) {
     const float width = 2 * length(card.right) * view.pixelsPerUnit(card.centre);
     const Atlas::Region& region = batch.atlas.picture(*card.sprite, std::min(width, view.pixels.y * sharpestShare));
-    batch.add(planeOf(view, card.centre, card.right, -card.up), {Vec2(-1), Vec2(1)}, region.page, region.uv, card.color,
-              card.color, card.isAdditive);
+    batch.add(planeOf(view, card.centre, card.right, -card.up), {Vec2(-1), Vec2(1)}, region, card.color,
+              card.isAdditive);
 }
 
 void addLabel(QuadBatch& batch, const View& view, const Label& label) {
@@ -53,8 +53,7 @@ void addHeavens(QuadBatch& batch, const View& view, const Atmosphere& air) {
     for (const Atmosphere::Body& body : air.bodies) {
         const Atlas::Region& region =
             batch.atlas.picture(*body.sprite, std::min(body.size.x, 1.4f) * view.pixels.y / 2);
-        batch.add(sky, Rect::around({body.at.x, -body.at.y}, body.size), region.page, region.uv, body.color, body.color,
-                  body.isAdditive);
+        batch.add(sky, Rect::around({body.at.x, -body.at.y}, body.size), region, body.color, body.isAdditive);
     }
 }
 

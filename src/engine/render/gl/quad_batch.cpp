@@ -1,5 +1,6 @@
 #include "engine/render/gl/quad_batch.h"
 
+#include "engine/math/polygon.h"
 #include "engine/render/font.h"
 
 namespace engine {
@@ -37,6 +38,33 @@ int rasterSize(float size) {
     return std::clamp(roundToInt(size / static_cast<float>(step)) * step, 4, 384);
 }
 
+/// A share of the way from one to the other, which is either of them exactly at a share of 0 or 1 (give or take a
+/// rounding): an edge that lies on the centres of a row of pixels must take in the same ones as it did uncut.
+template <class T>
+T between(T from, T to, float share) {
+    constexpr float rounding = 1e-5f;
+    if (share < rounding) return from;
+    if (share > 1 - rounding) return to;
+    return from + (to - from) * share;
+}
+
+/// Whether a part of a picture is the whole of it, either way round, give or take a rounding.
+bool isAllOf(Rect part, Rect whole) {
+    constexpr float rounding = 1e-6f;
+    for (const int axis : {0, 1}) {
+        const auto [least, most] = std::minmax(part.min[axis], part.max[axis]);
+        if (std::abs(least - whole.min[axis]) > rounding || std::abs(most - whole.max[axis]) > rounding) return false;
+    }
+    return true;
+}
+
+/// On an edge of the unit square but not at its corners, give or take a rounding.
+bool isAlongAnEdge(const Vec2& share) {
+    constexpr float rounding = 1e-5f;
+    const auto isOnEdge = [](float at) { return at < rounding || at > 1 - rounding; };
+    return isOnEdge(share.x) != isOnEdge(share.y);
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(Graphics::Load& load) : load(load), program(vertexShader, fragmentShader) {
@@ -48,17 +76,64 @@ QuadBatch::QuadBatch(Graphics::Load& load) : load(load), program(vertexShader, f
     setAttribute(3, 1, GL_FLOAT, sizeof(Corner), offsetof(Corner, layer));
 }
 
-void QuadBatch::add(const Plane& plane, Rect area, Atlas::Page page, Rect uv, Color top, Color bottom,
+void QuadBatch::add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color top, Color bottom,
                     bool isAdditive) {
-    if (page.texture != boundTexture) flush();
-    boundTexture = page.texture;
     top = premultiplied(top, isAdditive);
     bottom = premultiplied(bottom, isAdditive);
-    const Corner a{plane.at(area.min.x, area.min.y), uv.min, top, page.layer};
-    const Corner b{plane.at(area.max.x, area.min.y), {uv.max.x, uv.min.y}, top, page.layer};
-    const Corner c{plane.at(area.max.x, area.max.y), uv.max, bottom, page.layer};
-    const Corner d{plane.at(area.min.x, area.max.y), {uv.min.x, uv.max.y}, bottom, page.layer};
-    corners.insert(corners.end(), {a, b, c, a, c, d});
+    const Color clear{0, 0, 0, 0};
+    if (region.outline.empty() || (top == clear && bottom == clear)) return;
+
+    // Where the part of the picture shows anything, in shares of the area across and down. One column or row of
+    // texels stretched over the area is drawn whole.
+    const Vec2 span = uv.size();
+    if (span.x != 0 && span.y != 0) {
+        shape.clear();
+        for (const Vec2& point : region.outline) shape.push_back((point - uv.min) / span);
+        for (const int axis : {0, 1}) {
+            keepWhere(shape, spare, [axis](Vec2 at) { return at[axis]; });
+            keepWhere(shape, spare, [axis](Vec2 at) { return 1 - at[axis]; });
+        }
+        if (shape.size() < 3) return;
+    }
+    // A corner moved along an edge of the area would be rounded to another place than the edge, and change the
+    // pixels along it. The outline of a whole picture keeps the corners of the edges that show; where it crosses
+    // the edge of a smaller part, all of the part is drawn.
+    if (span.x == 0 || span.y == 0 || (!isAllOf(uv, region.uv) && std::ranges::any_of(shape, isAlongAnEdge))) {
+        shape = {Vec2(0), {1, 0}, Vec2(1), {0, 1}};
+    } else {
+        // From the corner nearest the top left, as a quad that is not cut, so that one that is cut only where it is
+        // clear is split as before.
+        const auto nearest = [](const Vec2& a, const Vec2& b) { return a.x + a.y < b.x + b.y; };
+        std::rotate(shape.begin(), std::min_element(shape.begin(), shape.end(), nearest), shape.end());
+    }
+
+    ring.clear();
+    for (const Vec2& share : shape) {
+        const Vec2 at{between(area.min.x, area.max.x, share.x), between(area.min.y, area.max.y, share.y)};
+        const Vec2 texel{between(uv.min.x, uv.max.x, share.x), between(uv.min.y, uv.max.y, share.y)};
+        ring.push_back({plane.at(at.x, at.y), texel, between(top, bottom, share.y), region.page.layer});
+    }
+    // Wholly beyond one edge of the view, nothing of it would be drawn.
+    for (const int axis : {0, 1, 2}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto beyond = [&](const Corner& corner) { return corner.position[axis] * side > corner.position.w; };
+            if (std::ranges::all_of(ring, beyond)) return;
+        }
+    }
+
+    if (region.page.texture != boundTexture) flush();
+    boundTexture = region.page.texture;
+    // Ears cut off all round, again and again, leave no long thin triangles, whose shared edges cost the most.
+    while (ring.size() >= 3) {
+        const size_t count = ring.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < count; i += 2) {
+            if (i + 1 < count) corners.insert(corners.end(), {ring[i], ring[i + 1], ring[(i + 2) % count]});
+            ring[kept++] = ring[i];
+        }
+        if (count == 3) break;
+        ring.resize(kept);
+    }
 }
 
 void QuadBatch::addText(const Plane& plane, std::string_view line, Vec2 corner, const TextStyle& style) {
@@ -81,8 +156,7 @@ void QuadBatch::addLetters(const Plane& plane, std::string_view line, Vec2 pen, 
         if (letter > ' ') {
             const Atlas::Region& region = atlas.letter(letter, style.bold, size, rim);
             const Vec2 at(std::round(pen.x), pen.y);
-            add(plane, {at + region.area.min * scale, at + region.area.max * scale}, region.page, region.uv, color,
-                color);
+            add(plane, {at + region.area.min * scale, at + region.area.max * scale}, region, color);
         }
         pen.x += Font::of(style.bold).advance(letter) * style.size;
     }

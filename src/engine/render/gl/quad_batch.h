@@ -20,8 +20,14 @@ public:
 
     Atlas atlas;
 
-    void add(const Plane& plane, Rect area, Atlas::Page page, Rect uv, Color top, Color bottom,
+    /// Stretches a part of a region, `uv` within its own, over the area. Only where the picture shows anything is
+    /// covered, and nothing at all if that is off screen or wholly clear: software drawing pays as much for a pixel
+    /// that a quad leaves as it was as for one that it paints.
+    void add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color top, Color bottom,
              bool isAdditive = false);
+    void add(const Plane& plane, Rect area, const Atlas::Region& region, Color color, bool isAdditive = false) {
+        add(plane, area, region, region.uv, color, color, isAdditive);
+    }
     /// `style` is in the plane's units, which should be about a pixel each.
     void addText(const Plane& plane, std::string_view line, Vec2 corner, const TextStyle& style);
 
@@ -44,6 +50,9 @@ private:
     VertexArray layout;
     Buffer buffer;
     std::vector<Corner> corners;
+    /// Room for the shape of one quad as it is cut.
+    std::vector<Vec2> shape, spare;
+    std::vector<Corner> ring;
     GLuint boundTexture = 0;
 };
 

@@ -26,6 +26,8 @@ void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>
     while (!window.isClosed()) {
         const Clock::time_point now = Clock::now();
         window.pump(Input::current());
+        // A display that went away while its events were read must not be drawn to: Mesa then corrupts memory.
+        if (window.isClosed()) return;
         for (int due = clock.advance(Seconds(now - std::exchange(last, now)).count()); due > 0; --due) {
             graphics.beforeStep();
             if (!step()) return;

@@ -49,11 +49,12 @@ struct Graphics::State {
 };
 
 void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksGlow, bool isAlphaFull) {
-    meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
+    setViewport(viewport);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
+    meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
     // Where the sky goes in last, alpha says how much of it shows through: all of it where nothing is drawn. A
     // picture that the sky went over last leaves alpha so, and what it leaves is covered.
     const bool isColorCleared = meshes.isSkyLast() && !isAlphaFull;

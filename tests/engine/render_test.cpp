@@ -43,8 +43,8 @@ protected:
         return object;
     }
 
-    Bitmap picture(Vec2 size = wide, float blend = 1, const Graphics::Overlay& overlay = {}) {
-        graphics.draw(size, blend, overlay);
+    Bitmap picture(Vec2 size = wide, float blend = 1, const Graphics::Overlay& overlay = {}, int bufferAge = 0) {
+        graphics.draw(size, blend, overlay, bufferAge);
         return graphics.capture();
     }
 
@@ -280,6 +280,55 @@ TEST_F(RenderTest, APictureWithNoAlphaToKeepStillShowsWhatIsDrawnOverTheSky) {
     glDeleteRenderbuffers(1, &depth);
     glDeleteRenderbuffers(1, &colour);
     glDeleteFramebuffers(1, &framebuffer);
+}
+
+TEST_F(RenderTest, APictureDrawnOverTheLastOfItsSizeCoversAllOfItAndOverAnythingElseClearsIt) {
+    add("{components: {Sky: {top: white, horizon: blue, level: -0.5, haze: 1, hazeDepth: 80}}}");
+    Object& near = add("{shapes: [{box: 6, colour: red}]}");
+    add("{shapes: [{box: 30, colour: green, position: [40, 0, 150]}]}");
+    const Vec2 small{200, 120};
+    // How far a picture is from the same drawn afresh, which draws over it.
+    const auto offFresh = [](const Bitmap& a) {
+        Graphics other;
+        other.draw(Vec2(a.width, a.height));
+        const Bitmap b = other.capture();
+        int most = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            most = std::max({most, std::abs(a.pixels[i].r - b.pixels[i].r), std::abs(a.pixels[i].g - b.pixels[i].g),
+                             std::abs(a.pixels[i].b - b.pixels[i].b)});
+        }
+        return most;
+    };
+
+    // Nothing of the red box stays where it was.
+    picture(wide, 1, {}, 1);
+    near.setPosition({-30, 10, 0});
+    EXPECT_LE(offFresh(picture(wide, 1, {}, 1)), 1);
+    picture(small);
+    EXPECT_LE(offFresh(picture(wide, 1, {}, 2)), 1) << "two pictures ago";
+
+    const auto atGood = [&] {
+        setQualityLevel(1);
+        picture();
+        setQualityLevel(0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int bufferAge;
+    } untrusted[] = {
+        {"of unknown age", [&] { picture(); }, 0},
+        {"left by a picture of another size", [&] { picture(small); }, 1},
+        {"left by a picture at Good", atGood, 1},
+        {"left two pictures ago at Good", [&] { atGood(), picture(); }, 2},
+        {"older than the pictures kept in mind", [&] { picture(), picture(), picture(); }, 4},
+    };
+    for (const auto& [what, before, bufferAge] : untrusted) {
+        before();
+        glClearColor(1, 0, 1, 0.25f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_LE(offFresh(picture(wide, 1, {}, bufferAge)), 1) << "over what was " << what;
+    }
 }
 
 TEST_F(RenderTest, AVeilDimsTheNearestBackdropButNotThePlayPlane) {

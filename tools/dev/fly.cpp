@@ -75,7 +75,7 @@ public:
         if (!isKept && !options.drawsEveryTick) return;
         const double processorBefore = processorSeconds();
         const double seconds = secondsOf([this] {
-            graphics.draw(size, 1, paintUi);
+            graphics.draw(size, 1, paintUi, surface.bufferAge());
             graphics.finish();
         });
         if (GameUI::stateFrame > loadingTicks) {

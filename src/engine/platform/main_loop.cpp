@@ -33,7 +33,7 @@ void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>
             if (!step()) return;
         }
         if (!window.isMinimised()) {
-            graphics.draw(window.size(), clock.blend(), paintUi);
+            graphics.draw(window.size(), clock.blend(), paintUi, window.bufferAge());
             window.present();
             if (!std::exchange(hasShown, true)) log("First frame");
         }

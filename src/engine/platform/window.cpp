@@ -1,6 +1,9 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <epoxy/egl.h>
+#include <epoxy/glx.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,6 +15,19 @@
 
 namespace engine {
 namespace {
+
+Display* x11DisplayOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
+bool isDrawnBySoftware(Display* display) {
+    unsigned int isAccelerated = 1;
+    return epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer") &&
+           glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) && !isAccelerated;
+}
 
 constexpr std::pair<SDL_Scancode, Key> keyTable[] = {
     {SDL_SCANCODE_A, Key::a},
@@ -105,6 +121,7 @@ void Window::open(const std::string& title) {
 
     SDL_SetWindowMinimumSize(window, 480, 270);
     SDL_GL_SetSwapInterval(1);
+    findAgeSource();
     SDL_DisableScreenSaver();
     watchForLoss(window);
     pads = std::make_unique<Pads>();
@@ -135,8 +152,42 @@ void Window::pump(Input& input) {
     }
 }
 
+void Window::findAgeSource() {
+    if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        if (epoxy_has_egl_extension(eglGetCurrentDisplay(), "EGL_EXT_buffer_age")) ageSource = AgeSource::egl;
+        return;
+    }
+    Display* display = x11DisplayOf(window);
+    if (!display || !epoxy_has_glx(display) || !glXGetCurrentContext()) return;
+    if (epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_EXT_buffer_age")) {
+        ageSource = AgeSource::glx;
+    } else if (isDrawnBySoftware(display)) {
+        // Its buffers are not swapped: presenting copies the picture to the window and leaves it where it was.
+        ageSource = AgeSource::copying;
+    }
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window);
+    hasPresented = true;
+}
+
+int Window::bufferAge() const {
+    switch (ageSource) {
+        case AgeSource::none: return 0;
+        case AgeSource::egl: {
+            EGLint age = 0;
+            const EGLDisplay display = eglGetCurrentDisplay();
+            return eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age) ? age : 0;
+        }
+        case AgeSource::glx: {
+            unsigned int age = 0;
+            glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_BACK_BUFFER_AGE_EXT, &age);
+            return static_cast<int>(age);
+        }
+        case AgeSource::copying: return hasPresented ? 1 : 0;
+    }
+    return 0;
 }
 
 Vec2 Window::size() const {

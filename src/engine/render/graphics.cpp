@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -37,22 +39,27 @@ struct Graphics::State {
     std::optional<Polish> polish;
     Vec2 size{0};
     int64_t ticksBefore = 0;
+    /// For each of the last pictures, the latest first: its size if it left alpha full all over the framebuffer, as
+    /// the sky's pass does, and none otherwise. Clearing the colour again is then not needed.
+    std::array<Vec2, 3> fullAlphaLeftBy{};
 
-    void drawScene(const DrawList& list, Rect viewport, bool marksGlow);
+    void drawScene(const DrawList& list, Rect viewport, bool marksGlow, bool isAlphaFull = false);
     void drawSeeThrough(const DrawList& list);
     void drawPolished(const DrawList& list, Rect viewport);
 };
 
-void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksGlow) {
+void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksGlow, bool isAlphaFull) {
     setViewport(viewport);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
-    // Without glow to mark, alpha says how much of the sky shows through: all of it where nothing is drawn.
-    glClearColor(0, 0, 0, 1);
-    glClear(marksGlow ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
+    // Where the sky goes in last, alpha says how much of it shows through: all of it where nothing is drawn. A
+    // picture that the sky went over last leaves alpha so, and what it leaves is covered.
+    const bool isColorCleared = meshes.isSkyLast() && !isAlphaFull;
+    glClearColor(0, 0, 0, 1);
+    glClear(isColorCleared ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     meshes.drawSolids(list.solids);
 
     glDepthMask(false);
@@ -103,8 +110,12 @@ void Graphics::beforeStep() {
     for (Camera* camera : Camera::allRunning()) camera->history.note(camera->object().worldMatrix());
 }
 
-void Graphics::draw(Vec2 size, float blend, const Overlay& overlay) {
+void Graphics::draw(Vec2 size, float blend, const Overlay& overlay, int bufferAge) {
     if (size.x < 1 || size.y < 1) return;
+    auto& left = state->fullAlphaLeftBy;
+    const bool isAlphaFull = bufferAge >= 1 && bufferAge <= std::ssize(left) && left[bufferAge - 1] == size;
+    std::shift_right(left.begin(), left.end(), 1);
+    left[0] = Vec2(0);
     state->size = size;
     state->load = {};
     state->quads.atlas.trim(size);
@@ -126,7 +137,8 @@ void Graphics::draw(Vec2 size, float blend, const Overlay& overlay) {
         state->drawPolished(list, viewport);
     } else {
         state->polish.reset();
-        state->drawScene(list, viewport, false);
+        state->drawScene(list, viewport, false, isAlphaFull);
+        if (state->meshes.isSkyLast()) left[0] = size;
     }
 
     if (!overlay) return;

@@ -30,8 +30,9 @@ public:
     void beforeStep();
 
     /// Fills the bound framebuffer, of `size` pixels, with the scene as it was a share `blend` of the way through the
-    /// last step, and has the overlay paint over it.
-    void draw(Vec2 size, float blend = 1, const Overlay& overlay = {});
+    /// last step, and has the overlay paint over it. `bufferAge` is how many pictures ago what the framebuffer holds
+    /// was drawn, as presenting reports it; 0 where that is not known.
+    void draw(Vec2 size, float blend = 1, const Overlay& overlay = {}, int bufferAge = 0);
 
     /// Waits until the picture is complete.
     void finish();

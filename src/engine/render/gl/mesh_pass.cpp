@@ -188,9 +188,10 @@ void MeshPass::drawSky() {
         return;
     }
     // Everywhere, as far as what is drawn lets it through: all of it where nothing is, a share of it over the haze.
+    // Alpha is left full.
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
+    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
     paintSkyBands();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -18,6 +18,8 @@ public:
     /// `viewport` is in the framebuffer's pixels, and `frameHeight` is the framebuffer's height. With `marksGlow`,
     /// alpha says how much each pixel glows.
     void begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight);
+    /// Whether the sky goes in after the solids, where their alpha lets it through, and leaves alpha full.
+    bool isSkyLast() const { return isSkyAfter; }
     void drawSolids(const std::vector<Instance>& solids);
     /// Behind the solids. Call it after them, before anything see-through.
     void drawSky();

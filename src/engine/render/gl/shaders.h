@@ -61,7 +61,7 @@ uniform vec3 eye, keyFrom, key, fill, bounce, rim;
 uniform vec2 hazeScale;
 uniform float haze;
 uniform vec2 veil;  // How fast it thickens, and its most.
-uniform float underSky;  // 1 where the sky is painted in after the solids, as far as their alpha lets it.
+uniform float underSky;  // 1 where the sky is mixed in after the solids, as far as their alpha says.
 invariant gl_Position;
 out vec4 color;
 #ifdef HAZY
@@ -106,7 +106,7 @@ void main() {
 #ifdef HAZY_UNDER
     // Flat faces hide that the share is worked out per vertex; the sky's colour goes in where it shows.
     float share = hazeShare(halvings);
-    color = vec4(shown * (1.0 - share), share);
+    color = vec4(shown, share);
 #endif
 })";
 

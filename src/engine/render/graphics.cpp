@@ -51,7 +51,9 @@ void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksG
     glDepthMask(true);
     // Without glow to mark, alpha says how much of the sky shows through: all of it where nothing is drawn.
     glClearColor(0, 0, 0, 1);
-    glClear(marksGlow ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    // The stencil is cleared with the depth: cleared alone, the depth is written around each pixel's stencil.
+    const GLbitfield depth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glClear(marksGlow ? depth : depth | GL_COLOR_BUFFER_BIT);
     meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
     meshes.drawSolids(list.solids);
 

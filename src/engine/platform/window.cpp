@@ -107,15 +107,26 @@ void Window::open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // 24 bits of depth come with 8 of stencil. Asked for without stencil, software drawing gives 32 bits of depth,
+    // which cost it more in every pixel that a solid fills, tested or written.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     // At Fast, the picture's alpha says how much of the sky shows through what is drawn.
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
     const Vec2 start = startingSize();
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roundToInt(start.x),
-                              roundToInt(start.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto create = [&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roundToInt(start.x),
+                                roundToInt(start.y),
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    window = create();
+    if (!window) {
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        window = create();
+    }
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
 

@@ -58,8 +58,10 @@ void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksG
     // Where the sky goes in last, alpha says how much of it shows through: all of it where nothing is drawn. A
     // picture that the sky went over last leaves alpha so, and what it leaves is covered.
     const bool isColorCleared = meshes.isSkyLast() && !isAlphaFull;
+    // The stencil is cleared with the depth: cleared alone, the depth is written around each pixel's stencil.
+    const GLbitfield depth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glClearColor(0, 0, 0, 1);
-    glClear(isColorCleared ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    glClear(isColorCleared ? depth | GL_COLOR_BUFFER_BIT : depth);
     meshes.drawSolids(list.solids);
 
     glDepthMask(false);

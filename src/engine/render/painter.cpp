@@ -76,10 +76,9 @@ void Painter::clipFor(Rect reach) {
     glScissor(box.x, box.y, box.width, box.height);
 }
 
-void Painter::fill(Rect area, Color top, Color bottom) {
+void Painter::fill(Rect area, Color color) {
     clipFor(turned(area));
-    const Atlas::Region& region = batch.atlas.white();
-    batch.add(plane(), area, region, region.uv, top, bottom);
+    batch.add(plane(), area, batch.atlas.white(), color);
 }
 
 void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
@@ -99,7 +98,7 @@ void Painter::picture(const Sprite& sprite, Rect area, Color color, Rect part) {
     const float width = std::max(std::abs(whole.x), std::abs(whole.y) * sprite.size().x / sprite.size().y);
     const Atlas::Region& region = batch.atlas.picture(sprite, width);
     clipFor(turned(area));
-    batch.add(plane(), area, region, partOf(region.uv, part), color, color);
+    batch.add(plane(), area, region, partOf(region.uv, part), color);
 }
 
 void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, Color color) {
@@ -117,7 +116,7 @@ void Painter::sliced(const Sprite& sprite, Rect area, Vec2 border, float scale, 
             if (cuts[x].x == cuts[x + 1].x || cuts[y].y == cuts[y + 1].y) continue;
             const Rect part{{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}};
             batch.add(plane(), {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, region,
-                      partOf(region.uv, part), color, color);
+                      partOf(region.uv, part), color);
         }
     }
 }

@@ -19,8 +19,7 @@ public:
 
     Vec2 size() const { return window; }
 
-    void fill(Rect area, Color color) { fill(area, color, color); }
-    void fill(Rect area, Color top, Color bottom);
+    void fill(Rect area, Color color);
     void line(Vec2 from, Vec2 to, float width, Color color);
 
     /// Stretches a part of a picture, given in shares from its top left corner, over the area.

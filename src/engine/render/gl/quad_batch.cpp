@@ -11,20 +11,24 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in float cornerLayer;
-out vec3 uv;
-out vec4 color;
+out vec2 uv;
+// The same at every corner of a quad: software drawing works out only what varies across it, pixel by pixel.
+flat out float layer;
+flat out vec4 color;
 void main() {
     gl_Position = position;
-    uv = vec3(cornerUv, cornerLayer);
+    uv = cornerUv;
+    layer = cornerLayer;
     color = cornerColor;
 })";
 
 constexpr const char* fragmentShader = R"(
 uniform highp sampler2DArray atlas;
-in vec3 uv;
-in vec4 color;
+in vec2 uv;
+flat in float layer;
+flat in vec4 color;
 out vec4 pixel;
-void main() { pixel = texture(atlas, uv) * color; })";
+void main() { pixel = texture(atlas, vec3(uv, layer)) * color; })";
 
 /// With the opacity multiplied in, light that adds is just colour that covers nothing: one blend mode serves both.
 Color premultiplied(Color color, bool isAdditive) {
@@ -76,12 +80,9 @@ QuadBatch::QuadBatch(Graphics::Load& load) : load(load), program(vertexShader, f
     setAttribute(3, 1, GL_FLOAT, sizeof(Corner), offsetof(Corner, layer));
 }
 
-void QuadBatch::add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color top, Color bottom,
-                    bool isAdditive) {
-    top = premultiplied(top, isAdditive);
-    bottom = premultiplied(bottom, isAdditive);
-    const Color clear{0, 0, 0, 0};
-    if (region.outline.empty() || (top == clear && bottom == clear)) return;
+void QuadBatch::add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color color, bool isAdditive) {
+    color = premultiplied(color, isAdditive);
+    if (region.outline.empty() || color == Color{0, 0, 0, 0}) return;
 
     // Where the part of the picture shows anything, in shares of the area across and down. One column or row of
     // texels stretched over the area is drawn whole.
@@ -111,7 +112,7 @@ void QuadBatch::add(const Plane& plane, Rect area, const Atlas::Region& region, 
     for (const Vec2& share : shape) {
         const Vec2 at{between(area.min.x, area.max.x, share.x), between(area.min.y, area.max.y, share.y)};
         const Vec2 texel{between(uv.min.x, uv.max.x, share.x), between(uv.min.y, uv.max.y, share.y)};
-        ring.push_back({plane.at(at.x, at.y), texel, between(top, bottom, share.y), region.page.layer});
+        ring.push_back({plane.at(at.x, at.y), texel, color, region.page.layer});
     }
     // Wholly beyond one edge of the view, nothing of it would be drawn.
     for (const int axis : {0, 1, 2}) {

@@ -23,10 +23,9 @@ public:
     /// Stretches a part of a region, `uv` within its own, over the area. Only where the picture shows anything is
     /// covered, and nothing at all if that is off screen or wholly clear: software drawing pays as much for a pixel
     /// that a quad leaves as it was as for one that it paints.
-    void add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color top, Color bottom,
-             bool isAdditive = false);
+    void add(const Plane& plane, Rect area, const Atlas::Region& region, Rect uv, Color color, bool isAdditive = false);
     void add(const Plane& plane, Rect area, const Atlas::Region& region, Color color, bool isAdditive = false) {
-        add(plane, area, region, region.uv, color, color, isAdditive);
+        add(plane, area, region, region.uv, color, isAdditive);
     }
     /// `style` is in the plane's units, which should be about a pixel each.
     void addText(const Plane& plane, std::string_view line, Vec2 corner, const TextStyle& style);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <set>
+
 #include "engine/base/share_folder.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -74,6 +77,37 @@ TEST_F(ModelTest, RoughGroundKeepsItsLineOnThePlayPlane) {
         EXPECT_NEAR(vertex.position.y, vertex.position.x / 2, 1e-4);
     }
     EXPECT_GT(onPlane, 10);
+}
+
+TEST_F(ModelTest, IndexingKeepsEveryTriangleToTheByteAndEachVertexOnce) {
+    const auto model =
+        engine.models.read(Node::parse("\n- {box: 1}\n- {sphere: 1, sides: 8, smooth: true, additive: true}"
+                                       "\n- {box: 2, position: [3, 0, 0], mirror: x}",
+                                       "model.yaml"));
+    const Mesh mesh = model->merged();
+    const IndexedMesh indexedMesh = indexed(mesh);
+    ASSERT_EQ(indexedMesh.indices.size(), mesh.vertices.size());
+    EXPECT_EQ(indexedMesh.solidCount, mesh.solidCount);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        ASSERT_LT(indexedMesh.indices[i], indexedMesh.vertices.size());
+        ASSERT_EQ(std::memcmp(&indexedMesh.vertices[indexedMesh.indices[i]], &mesh.vertices[i], sizeof(Vertex)), 0);
+    }
+    // Kept in the order in which they first come, none twice.
+    uint32_t next = 0;
+    for (const uint32_t index : indexedMesh.indices) {
+        ASSERT_LE(index, next);
+        if (index == next) ++next;
+    }
+    EXPECT_EQ(next, indexedMesh.vertices.size());
+    // Three boxes (one and a mirrored pair) of four corners a face, and a smooth sphere's corners shared by the faces
+    // around them.
+    const auto distinct = [&](int from, size_t to) {
+        return std::set(indexedMesh.indices.begin() + from, indexedMesh.indices.begin() + static_cast<ptrdiff_t>(to))
+            .size();
+    };
+    EXPECT_EQ(distinct(0, mesh.solidCount), 3 * 6 * 4);
+    EXPECT_LT(distinct(mesh.solidCount, mesh.vertices.size()), (mesh.vertices.size() - mesh.solidCount) / 3);
+    EXPECT_TRUE(indexed(Mesh{}).vertices.empty());
 }
 
 TEST_F(ModelTest, ABrokenShapeSaysWhereAndWhy) {

@@ -6,6 +6,7 @@
 #include "engine/base/share_folder.h"
 #include "engine/engine.h"
 #include "engine/math/polygon.h"
+#include "engine/model/model.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/atlas.h"
@@ -92,6 +93,19 @@ TEST_F(RenderTest, AMirroredModelIsLitLikeAPlainOne) {
         ball.setLocalScale(scale);
         EXPECT_NEAR(at(-2, 2).r, plain.r, 3);
     }
+}
+
+TEST_F(RenderTest, AModelTooLargeForSixteenBitIndicesStillDrawsItsLastFaces) {
+    std::string shapes;
+    for (int i = 0; i < 10; ++i) {
+        shapes += "{sphere: 1, sides: 64, position: [" + std::to_string(i * 3 - 40) + ", 20, 0]}, ";
+    }
+    shapes += "{box: 4, position: [20, 0, 0], glow: 1}";
+    ASSERT_GT(indexed(engine.models.read(Node::parse("\n[" + shapes + "]", "model.yaml"))->merged()).vertices.size(),
+              size_t{1} << 16);
+    add("{shapes: [" + shapes + "]}");
+    EXPECT_EQ(at(20, 0), whitePixel);
+    EXPECT_EQ(at(0, 0), skyPixel);
 }
 
 TEST_F(RenderTest, AMaterialTintsFlashesAndFadesItsOwnObjectOnly) {

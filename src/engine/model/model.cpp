@@ -3,6 +3,8 @@
 #include "engine/content/expansion.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -75,6 +77,33 @@ Mesh Model::merged() const {
         if (isSeeThrough(piece)) append(mesh.vertices, piece);
     }
     return mesh;
+}
+
+IndexedMesh indexed(const Mesh& mesh) {
+    // Compared and hashed as bytes, so it must have no padding.
+    static_assert(sizeof(Vertex) == sizeof(Vec3) + 12 && sizeof(Vertex) == 3 * sizeof(uint64_t));
+    IndexedMesh out;
+    out.solidCount = mesh.solidCount;
+    out.indices.reserve(mesh.vertices.size());
+    // Open addressing over a table at most half full; a slot holds one more than the index of its vertex.
+    const size_t mask = std::bit_ceil(2 * mesh.vertices.size() + 1) - 1;
+    std::vector<uint32_t> slots(mask + 1, 0);
+    for (const Vertex& vertex : mesh.vertices) {
+        uint64_t words[3];
+        std::memcpy(words, &vertex, sizeof(words));
+        uint64_t hash = (words[0] * 0x9e3779b97f4a7c15u) ^ (words[1] * 0xc2b2ae3d27d4eb4fu) ^ words[2];
+        hash = (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9u;
+        size_t slot = (hash ^ (hash >> 32)) & mask;
+        while (slots[slot] != 0 && std::memcmp(&out.vertices[slots[slot] - 1], &vertex, sizeof(Vertex)) != 0) {
+            slot = (slot + 1) & mask;
+        }
+        if (slots[slot] == 0) {
+            out.vertices.push_back(vertex);
+            slots[slot] = static_cast<uint32_t>(out.vertices.size());
+        }
+        out.indices.push_back(slots[slot] - 1);
+    }
+    return out;
 }
 
 Bounds boundsOf(const Model::Piece& piece) {

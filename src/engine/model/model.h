@@ -15,6 +15,16 @@ struct Mesh {
     int solidCount = 0;
 };
 
+/// The same triangles with each vertex that is repeated to the byte kept once, in the order in which it first comes.
+/// Three indices make a triangle, the solid ones first: the first `solidCount` indices stand for the solid vertices.
+struct IndexedMesh {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    int solidCount = 0;
+};
+
+IndexedMesh indexed(const Mesh& mesh);
+
 /// Placed shapes that are drawn as one mesh, with the pictures and moving parts that go with them. It must not change
 /// once it has been measured or drawn.
 struct Model {

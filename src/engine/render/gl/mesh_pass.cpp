@@ -119,12 +119,23 @@ const MeshPass::Uploaded& MeshPass::uploaded(const Model& model) {
     mesh.lastFrame = frame;
     if (!isNew) return mesh;
 
-    const Mesh merged = model.merged();
+    // Software drawing shades a vertex that comes again within one draw only once.
+    const IndexedMesh merged = indexed(model.merged());
     mesh.solidCount = merged.solidCount;
-    mesh.count = static_cast<int>(merged.vertices.size());
+    mesh.count = static_cast<int>(merged.indices.size());
     glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(merged.vertices) * sizeof(Vertex), merged.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    if (merged.vertices.size() <= size_t{UINT16_MAX} + 1) {
+        const std::vector<uint16_t> narrow(merged.indices.begin(), merged.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(narrow) * sizeof(uint16_t), narrow.data(), GL_STATIC_DRAW);
+        mesh.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(merged.indices) * sizeof(uint32_t), merged.indices.data(),
+                     GL_STATIC_DRAW);
+        mesh.indexType = GL_UNSIGNED_INT;
+    }
     setAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     setAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
     setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -138,23 +149,27 @@ void MeshPass::upload(const std::vector<Placing>& placings) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(placings) * sizeof(Placing), placings.data(), GL_STREAM_DRAW);
 }
 
-void MeshPass::draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies,
+void MeshPass::draw(const Instance& first, int fromIndex, int toIndex, size_t firstPlacing, size_t copies,
                     bool isSolid) {
-    if (fromVertex == toVertex) return;
+    if (fromIndex == toIndex) return;
     const bool isUnderSky = isSolid && isSkyAfter;
     const Program& program = !first.isHazy ? crisp : isUnderSky ? hazyUnderSky : hazy;
     program.use();
     program.set("underSky", isUnderSky ? 1.0f : 0.0f);
     glEnable(GL_CULL_FACE);
     glFrontFace(isMirror(first.world) ? GL_CCW : GL_CW);
-    glBindVertexArray(uploaded(*first.model).layout);
+    const Uploaded& mesh = uploaded(*first.model);
+    glBindVertexArray(mesh.layout);
     glBindBuffer(GL_ARRAY_BUFFER, placingBuffer);
     for (GLuint i = 0; i < placingInputs; ++i) {
         setAttribute(firstPlacingInput + i, 4, GL_FLOAT, sizeof(Placing),
                      firstPlacing * sizeof(Placing) + i * sizeof(glm::vec4));
     }
-    glDrawArraysInstanced(GL_TRIANGLES, fromVertex, toVertex - fromVertex, static_cast<GLsizei>(copies));
-    load.triangles += (toVertex - fromVertex) / 3 * static_cast<int>(copies);
+    const size_t indexSize = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, toIndex - fromIndex, mesh.indexType,
+                            reinterpret_cast<const void*>(static_cast<size_t>(fromIndex) * indexSize),
+                            static_cast<GLsizei>(copies));
+    load.triangles += (toIndex - fromIndex) / 3 * static_cast<int>(copies);
     ++load.draws;
 }
 

@@ -29,6 +29,10 @@ private:
     struct Uploaded {
         VertexArray layout;
         Buffer buffer;
+        Buffer indices;
+        /// 16 bits where the vertices fit, 32 where they do not.
+        GLenum indexType = GL_UNSIGNED_SHORT;
+        /// Indices, of which the solid triangles' come first.
         int solidCount = 0;
         int count = 0;
         int64_t lastFrame = 0;
@@ -55,8 +59,8 @@ private:
     void paintSkyRows(Rect viewport);
     void paintSky();
     void paintSkyBands();
-    /// Draws a range of the model's vertices once for each of some of the uploaded placings.
-    void draw(const Instance& first, int fromVertex, int toVertex, size_t firstPlacing, size_t copies, bool isSolid);
+    /// Draws a range of the model's indices once for each of some of the uploaded placings.
+    void draw(const Instance& first, int fromIndex, int toIndex, size_t firstPlacing, size_t copies, bool isSolid);
 
     Graphics::Load& load;
     Program crisp, hazy, hazyUnderSky, sky, skyBands;

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/atlas.h"
+#include "engine/render/gl/fast_canvas.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -342,6 +343,36 @@ TEST_F(RenderTest, APictureDrawnOverTheLastOfItsSizeCoversAllOfItAndOverAnything
         glClearColor(1, 0, 1, 0.25f);
         glClear(GL_COLOR_BUFFER_BIT);
         EXPECT_LE(offFresh(picture(wide, 1, {}, bufferAge)), 1) << "over what was " << what;
+    }
+}
+
+TEST_F(RenderTest, AtFastAPictureDrawnOffTheWindowIsTheOneDrawnIntoIt) {
+    ASSERT_TRUE(FastCanvas::isPossible());
+    add("{components: {Sky: {top: white, horizon: blue, level: -0.3, haze: 0.9, hazeDepth: 120, "
+        "bodies: [{picture: sun, at: [0.5, 0.5], size: 0.5, colour: yellow}]}}}");
+    add("{shapes: [{box: [60, 4, 8], colour: red, position: [-10, -14, 0]}]}");
+    // Far in the haze, turned over (its faces wind the other way), and see-through and hazed.
+    add("{shapes: [{box: [40, 30, 10], colour: green, position: [30, 4, 160]}]}");
+    add("{scale: [-1, 1, 1], shapes: [{sphere: 8, sides: 8, colour: orange, position: [20, -6, 20]}]}");
+    add("{shapes: [{box: [30, 10, 4], colour: white, position: [0, 8, 60]}], "
+        "components: {MeshRenderer: {colour: [white, 0.5]}}}");
+    add("{position: [-25, 5, 10], components: {SpriteRenderer: {sprite: dot, size: 10}}}");
+    Graphics straight{false};
+    // Wide, letterboxed at the sides, and with bars above and below.
+    for (const Vec2& window : {wide, Vec2(480, 180), Vec2(200, 240)}) {
+        straight.draw(window);
+        const Bitmap want = straight.capture();
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            const Bitmap got = picture(window);
+            ASSERT_EQ(got.pixels.size(), want.pixels.size());
+            int most = 0;
+            for (size_t i = 0; i < got.pixels.size(); ++i) {
+                const Pixel a = got.pixels[i], b = want.pixels[i];
+                most = std::max(
+                    {most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            }
+            EXPECT_LE(most, 2) << window.x << " x " << window.y << (repeat ? ", over the last" : "");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/cards.h"
+#include "engine/render/gl/fast_canvas.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/polish.h"
 #include "engine/render/gl/quad_batch.h"
@@ -33,31 +34,45 @@ View viewOf(const Camera* camera, float blend, Vec2 pixels, double ticks) {
 }  // namespace
 
 struct Graphics::State {
+    /// Where a scene goes: an area of the bound framebuffer, in its pixels from the foot.
+    struct Target {
+        Rect viewport;
+        /// The framebuffer's rows are laid out from the top, as a window's are.
+        bool isTopDown = false;
+        /// It holds a picture that left alpha full all over it, as the sky's pass does.
+        bool isAlphaFull = false;
+        /// The same colour without depth, for the sky's pass; 0 for none.
+        GLuint flat = 0;
+    };
+
     Load load;
     MeshPass meshes{load};
     QuadBatch quads{load};
     std::optional<Polish> polish;
+    std::optional<FastCanvas> canvas;
+    bool isCanvasUsed = false;
     Vec2 size{0};
     int64_t ticksBefore = 0;
     /// For each of the last pictures, the latest first: its size if it left alpha full all over the framebuffer, as
     /// the sky's pass does, and none otherwise. Clearing the colour again is then not needed.
     std::array<Vec2, 3> fullAlphaLeftBy{};
 
-    void drawScene(const DrawList& list, Rect viewport, bool marksGlow, bool isAlphaFull = false);
+    void drawScene(const DrawList& list, const Target& target, bool marksGlow);
     void drawSeeThrough(const DrawList& list);
     void drawPolished(const DrawList& list, Rect viewport);
+    void drawOnCanvas(const DrawList& list, Rect viewport);
 };
 
-void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksGlow, bool isAlphaFull) {
-    setViewport(viewport);
+void Graphics::State::drawScene(const DrawList& list, const Target& target, bool marksGlow) {
+    setViewport(target.viewport);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);
-    meshes.begin(list, viewport, marksGlow, roundToInt(size.y));
+    meshes.begin(list, target.viewport, marksGlow, roundToInt(size.y), target.isTopDown);
     // Where the sky goes in last, alpha says how much of it shows through: all of it where nothing is drawn. A
     // picture that the sky went over last leaves alpha so, and what it leaves is covered.
-    const bool isColorCleared = meshes.isSkyLast() && !isAlphaFull;
+    const bool isColorCleared = meshes.isSkyLast() && !target.isAlphaFull;
     // The stencil is cleared with the depth: cleared alone, the depth is written around each pixel's stencil.
     const GLbitfield depth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glClearColor(0, 0, 0, 1);
@@ -65,7 +80,7 @@ void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksG
     meshes.drawSolids(list.solids);
 
     glDepthMask(false);
-    meshes.drawSky();
+    meshes.drawSky(target.flat);
     startBlending(marksGlow);
     addHeavens(quads, list.view, list.air);
     drawSeeThrough(list);
@@ -95,13 +110,25 @@ void Graphics::State::drawPolished(const DrawList& list, Rect viewport) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
     if (!polish || !polish->suits(viewport.size(), qualityLevel())) polish.emplace(viewport.size(), qualityLevel());
     polish->begin();
-    drawScene(list, {Vec2(0), viewport.size()}, true);
+    drawScene(list, {.viewport = {Vec2(0), viewport.size()}}, true);
     polish->finish(static_cast<GLuint>(window), viewport);
 }
 
-Graphics::Graphics() {
+void Graphics::State::drawOnCanvas(const DrawList& list, Rect viewport) {
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    if (!canvas || !canvas->suits(size)) canvas.emplace(size);
+    const Rect area = canvas->begin(viewport);
+    drawScene(list, {.viewport = area, .isTopDown = true, .isAlphaFull = canvas->isAlphaFull, .flat = canvas->flat()},
+              false);
+    canvas->isAlphaFull = meshes.isSkyLast();
+    canvas->finish(static_cast<GLuint>(window));
+}
+
+Graphics::Graphics(bool mayDrawOffWindow) {
     if (epoxy_gl_version() < 30) throw GraphicsError("Scrapwing needs OpenGL ES 3.0");
     state = std::make_unique<State>();
+    state->isCanvasUsed = mayDrawOffWindow && FastCanvas::isPossible();
 }
 
 Graphics::~Graphics() = default;
@@ -136,11 +163,18 @@ void Graphics::draw(Vec2 size, float blend, const Overlay& overlay, int bufferAg
 
     const Rect viewport{{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}};
     if (qualityLevel() > 0) {
+        state->canvas.reset();
         state->drawPolished(list, viewport);
     } else {
         state->polish.reset();
-        state->drawScene(list, viewport, false, isAlphaFull);
-        if (state->meshes.isSkyLast()) left[0] = size;
+        if (state->isCanvasUsed) {
+            state->drawOnCanvas(list, viewport);
+        } else {
+            GLint bound = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+            state->drawScene(list, {.viewport = viewport, .isTopDown = bound == 0, .isAlphaFull = isAlphaFull}, false);
+            if (state->meshes.isSkyLast()) left[0] = size;
+        }
     }
 
     if (!overlay) return;

@@ -23,7 +23,9 @@ class Graphics {
 public:
     using Overlay = std::function<void(Painter&)>;
 
-    Graphics();
+    /// With `mayDrawOffWindow`, the picture at Fast is drawn in framebuffers of its own where OpenGL allows, and
+    /// copied to the one bound: software drawing fills the sky there for less.
+    explicit Graphics(bool mayDrawOffWindow = true);
     ~Graphics();
 
     /// Call before every step if pictures are to fall between steps.

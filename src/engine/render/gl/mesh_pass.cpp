@@ -33,13 +33,16 @@ MeshPass::MeshPass(Graphics::Load& load)
       hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
       hazyUnderSky(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY_UNDER\n") + shaders::skyColor),
       sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor),
-      skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor) {}
+      skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor),
+      skyRectangles(shaders::skyRectangleVertex, shaders::skyRectangleFragment, shaders::skyColor) {
+    glBindVertexArray(rectangleLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, rectangleCorners);
+    setAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
+}
 
-void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight) {
+void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight, bool isTopDown) {
     ++frame;
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    firstTileRow = bound == 0 ? frameHeight % tileRows : 0;
+    firstTileRow = isTopDown ? frameHeight % tileRows : 0;
     // The sky can go in last only where the picture keeps an alpha to say how much of it shows: a window that was
     // given no alpha would let it cover everything.
     isSkyAfter = !marksGlow && hasAlpha();
@@ -52,7 +55,7 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int fr
     // sharply for a band to take the gradient straight.
     const float toMiddle = 2.5f / (1 - air.level);
     skyBendRow = roundToInt(viewport.min.y + (air.level + 1 / toMiddle + 1) / 2 * viewport.size().y);
-    for (const Program* program : {&sky, &skyBands, &crisp, &hazy, &hazyUnderSky}) {
+    for (const Program* program : {&sky, &skyBands, &skyRectangles, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
@@ -197,7 +200,7 @@ bool MeshPass::hasAlpha() {
     return bits > 0;
 }
 
-void MeshPass::drawSky() {
+void MeshPass::drawSky(GLuint flat) {
     if (!isSkyAfter) {
         paintSky();
         return;
@@ -207,9 +210,26 @@ void MeshPass::drawSky() {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
-    paintSkyBands();
+    if (flat != 0) {
+        paintSkyRectangles(flat);
+    } else {
+        paintSkyBands();
+    }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+template <class Paint>
+void MeshPass::forEachSkyBand(const Paint& paint) const {
+    const int bottom = roundToInt(picture.min.y);
+    const int top = roundToInt(picture.max.y);
+    const int mostRows = std::max(static_cast<int>(tallestSkyBand / 2 * picture.size().y), 1);
+    for (int foot = bottom; foot < top;) {
+        int head = std::min({foot + tileRows - rowInTile(foot, firstTileRow), foot + mostRows, top});
+        if (foot < skyBendRow && skyBendRow < head) head = skyBendRow;
+        paint(foot, head);
+        foot = head;
+    }
 }
 
 void MeshPass::paintSkyBands() {
@@ -217,21 +237,41 @@ void MeshPass::paintSkyBands() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noInputs);
     const int bottom = roundToInt(picture.min.y);
-    const int top = roundToInt(picture.max.y);
     const auto heightOf = [&](int row) { return 2 * static_cast<float>(row - bottom) / picture.size().y - 1; };
-    const int mostRows = std::max(static_cast<int>(tallestSkyBand / 2 * picture.size().y), 1);
     // A band for each row of tiles, in which the colour goes straight from foot to head: software drawing fills a
     // tile that a triangle covers whole without testing edges.
-    for (int foot = bottom; foot < top;) {
-        int head = std::min({foot + tileRows - rowInTile(foot, firstTileRow), foot + mostRows, top});
-        if (foot < skyBendRow && skyBendRow < head) head = skyBendRow;
+    forEachSkyBand([&](int foot, int head) {
         skyBands.set("band", Vec2(heightOf(foot), heightOf(head)));
         glViewport(roundToInt(picture.min.x), foot, roundToInt(picture.size().x), head - foot);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++load.draws;
-        foot = head;
-    }
+    });
     setViewport(picture);
+}
+
+void MeshPass::paintSkyRectangles(GLuint flat) {
+    GLint withDepth = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &withDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, flat);
+    skyRectangles.use();
+    glDisable(GL_CULL_FACE);
+    // The same bands, as rectangles across the picture, which software drawing fills row by row where no depth
+    // buffer is bound.
+    const int bottom = roundToInt(picture.min.y);
+    const auto heightOf = [&](int row) { return 2 * static_cast<float>(row - bottom) / picture.size().y - 1; };
+    std::vector<Vec2> corners;
+    forEachSkyBand([&](int foot, int head) {
+        const float low = heightOf(foot);
+        const float high = heightOf(head);
+        corners.insert(corners.end(),
+                       {Vec2(-1, low), Vec2(1, low), Vec2(1, high), Vec2(-1, low), Vec2(1, high), Vec2(-1, high)});
+    });
+    glBindVertexArray(rectangleLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, rectangleCorners);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(corners) * sizeof(Vec2), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    ++load.draws;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(withDepth));
 }
 
 void MeshPass::paintSky() {

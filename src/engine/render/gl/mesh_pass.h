@@ -15,14 +15,16 @@ class MeshPass {
 public:
     explicit MeshPass(Graphics::Load& load);
 
-    /// `viewport` is in the framebuffer's pixels, and `frameHeight` is the framebuffer's height. With `marksGlow`,
-    /// alpha says how much each pixel glows.
-    void begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight);
+    /// `viewport` is in the framebuffer's pixels, and `frameHeight` is the framebuffer's height; `isTopDown` says
+    /// that its rows are laid out from the top, as a window's are, and not from the foot, as a texture's are. With
+    /// `marksGlow`, alpha says how much each pixel glows.
+    void begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight, bool isTopDown);
     /// Whether the sky goes in after the solids, where their alpha lets it through, and leaves alpha full.
     bool isSkyLast() const { return isSkyAfter; }
     void drawSolids(const std::vector<Instance>& solids);
-    /// Behind the solids. Call it after them, before anything see-through.
-    void drawSky();
+    /// Behind the solids. Call it after them, before anything see-through. `flat`, where there is one, is a
+    /// framebuffer of the same colour without depth, which software drawing fills as rows of pixels.
+    void drawSky(GLuint flat = 0);
     void drawSeeThrough(const Instance& instance);
 
 private:
@@ -59,12 +61,18 @@ private:
     void paintSkyRows(Rect viewport);
     void paintSky();
     void paintSkyBands();
+    void paintSkyRectangles(GLuint flat);
+    /// Calls `paint` with the rows of the picture at the foot and the head of each of the sky's bands at Fast.
+    template <class Paint>
+    void forEachSkyBand(const Paint& paint) const;
     /// Draws a range of the model's indices once for each of some of the uploaded placings.
     void draw(const Instance& first, int fromIndex, int toIndex, size_t firstPlacing, size_t copies, bool isSolid);
 
     Graphics::Load& load;
-    Program crisp, hazy, hazyUnderSky, sky, skyBands;
+    Program crisp, hazy, hazyUnderSky, sky, skyBands, skyRectangles;
     Buffer placingBuffer;
+    VertexArray rectangleLayout;
+    Buffer rectangleCorners;
     VertexArray noInputs;
     std::optional<SkyRows> skyRows;
     std::unordered_map<uint64_t, Uploaded> meshes;

@@ -40,6 +40,22 @@ void main() {
     gl_Position = vec4(corner, 1.0, 1.0);
 })";
 
+/// The same bands as rectangles, each two triangles, for a framebuffer with no depth beside it. Only at Fast, where
+/// alpha is left full.
+inline constexpr const char* skyRectangleVertex = R"(
+layout(location = 0) in vec2 corner;
+out vec4 color;
+void main() {
+    color = vec4(skyAt(corner.y), 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+})";
+
+/// Software drawing fills rows of pixels its flat way only for a colour passed straight through.
+inline constexpr const char* skyRectangleFragment = R"(
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
+
 inline constexpr const char* skyFragment = R"(
 in vec3 color;
 out vec4 pixel;

@@ -62,19 +62,12 @@ void Graphics::State::drawScene(const DrawList& list, Rect viewport, bool marksG
     const GLbitfield depth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glClearColor(0, 0, 0, 1);
     glClear(isColorCleared ? depth | GL_COLOR_BUFFER_BIT : depth);
-    const Atmosphere::Body* first = meshes.isSkyLast() ? bodyUnderSky(list.air) : nullptr;
-    if (first) {
-        glDisable(GL_DEPTH_TEST);
-        addBody(quads, list.view, *first);
-        quads.flush(true);
-        glEnable(GL_DEPTH_TEST);
-    }
     meshes.drawSolids(list.solids);
 
     glDepthMask(false);
     meshes.drawSky();
     startBlending(marksGlow);
-    addHeavens(quads, list.view, list.air, first);
+    addHeavens(quads, list.view, list.air);
     drawSeeThrough(list);
 }
 

@@ -47,24 +47,13 @@ void addLabel(QuadBatch& batch, const View& view, const Label& label) {
     batch.addText(planeOf(view, label.corner, label.right, label.down), label.text, Vec2(0), label.style);
 }
 
-const Atmosphere::Body* bodyUnderSky(const Atmosphere& air) {
-    if (air.bodies.empty() || air.stars > 0) return nullptr;
-    const Atmosphere::Body& body = air.bodies.front();
-    const bool isOver = !body.isAdditive && std::max({body.color.r, body.color.g, body.color.b}) <= 1;
-    return isOver ? &body : nullptr;
-}
-
-void addBody(QuadBatch& batch, const View& view, const Atmosphere::Body& body) {
-    const Plane sky{{0, 0, 1, 1}, {view.pixels.y / view.pixels.x, 0, 0, 0}, {0, -1, 0, 0}};
-    const Atlas::Region& region = batch.atlas.picture(*body.sprite, std::min(body.size.x, 1.4f) * view.pixels.y / 2);
-    batch.add(sky, Rect::around({body.at.x, -body.at.y}, body.size), region, body.color, body.isAdditive);
-}
-
-void addHeavens(QuadBatch& batch, const View& view, const Atmosphere& air, const Atmosphere::Body* drawn) {
+void addHeavens(QuadBatch& batch, const View& view, const Atmosphere& air) {
     const Plane sky{{0, 0, 1, 1}, {view.pixels.y / view.pixels.x, 0, 0, 0}, {0, -1, 0, 0}};
     if (air.stars > 0) addStars(batch, sky, view, air.stars);
     for (const Atmosphere::Body& body : air.bodies) {
-        if (&body != drawn) addBody(batch, view, body);
+        const Atlas::Region& region =
+            batch.atlas.picture(*body.sprite, std::min(body.size.x, 1.4f) * view.pixels.y / 2);
+        batch.add(sky, Rect::around({body.at.x, -body.at.y}, body.size), region, body.color, body.isAdditive);
     }
 }
 

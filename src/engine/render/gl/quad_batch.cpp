@@ -30,19 +30,6 @@ flat in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(atlas, vec3(uv, layer)) * color; })";
 
-/// For a picture that covers what is behind it and goes in before the sky: its own colour, with how much of the sky
-/// still shows through it in alpha, which is what the sky's pass mixes by. Where it is clear, the sky takes all.
-constexpr const char* underSkyShader = R"(
-uniform highp sampler2DArray atlas;
-in vec2 uv;
-flat in float layer;
-flat in vec4 color;
-out vec4 pixel;
-void main() {
-    vec4 shown = texture(atlas, vec3(uv, layer)) * color;
-    pixel = vec4(shown.rgb / max(shown.a, 1.0 / 1024.0), 1.0 - shown.a);
-})";
-
 /// With the opacity multiplied in, light that adds is just colour that covers nothing: one blend mode serves both.
 Color premultiplied(Color color, bool isAdditive) {
     const float alpha = clamp(color.a, 0, 1);
@@ -84,8 +71,7 @@ bool isAlongAnEdge(const Vec2& share) {
 
 }  // namespace
 
-QuadBatch::QuadBatch(Graphics::Load& load)
-    : load(load), program(vertexShader, fragmentShader), underSky(vertexShader, underSkyShader) {
+QuadBatch::QuadBatch(Graphics::Load& load) : load(load), program(vertexShader, fragmentShader) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     setAttribute(0, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
@@ -177,9 +163,9 @@ void QuadBatch::addLetters(const Plane& plane, std::string_view line, Vec2 pen, 
     }
 }
 
-void QuadBatch::flush(bool isUnderSky) {
+void QuadBatch::flush() {
     if (corners.empty()) return;
-    (isUnderSky ? underSky : program).use();
+    program.use();
     glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D_ARRAY, boundTexture);
     glBindVertexArray(layout);

@@ -30,10 +30,8 @@ public:
     /// `style` is in the plane's units, which should be about a pixel each.
     void addText(const Plane& plane, std::string_view line, Vec2 corner, const TextStyle& style);
 
-    /// Draws what has gathered, with the depth test and the scissor as they are set. `isUnderSky` writes each picture's
-    /// own colour, not blended, and in alpha how much of what lies behind still shows through it, for the sky's pass to
-    /// mix by.
-    void flush(bool isUnderSky = false);
+    /// Draws what has gathered, with the depth test and the scissor as they are set.
+    void flush();
 
 private:
     struct Corner {
@@ -47,7 +45,7 @@ private:
                     Color color);
 
     Graphics::Load& load;
-    Program program, underSky;
+    Program program;
     VertexArray layout;
     Buffer buffer;
     std::vector<Corner> corners;

@@ -368,7 +368,7 @@ TEST_F(RenderTest, ASunShowsWhereNothingStandsInFrontOfItAndNowhereElse) {
             setQualityLevel(quality);
             const Bitmap drawn = picture();
             const std::string what = "at quality " + std::to_string(quality) + kind;
-            EXPECT_EQ(drawn.at(138, 90), box[quality]) << "in front of it " << what;
+            EXPECT_EQ(drawn.at(138, 90), box[quality]) << "the box, which stands before it, " << what;
             EXPECT_EQ(drawn.at(175, 90), (Pixel{240, 68, 58, 255})) << "beside the box, in the palette's red, " << what;
             EXPECT_EQ(drawn.at(2, 2), skyPixel) << "beyond its picture " << what;
         }

@@ -384,6 +384,28 @@ TEST_F(RenderTest, AVeilDimsTheNearestBackdropButNotThePlayPlane) {
     EXPECT_GT(at(20, 0).r, 40);
 }
 
+TEST_F(RenderTest, ASunShowsWhereNothingStandsInFrontOfItAndNowhereElse) {
+    add("{position: [-6, 0, 0], shapes: [{box: 6, colour: green}]}");
+    std::vector<Pixel> box;
+    for (const int quality : {0, 1}) {
+        setQualityLevel(quality);
+        box.push_back(picture().at(138, 90));
+    }
+    // Wider than the picture is high, so that its opaque core takes in the whole box and sky on either side of it.
+    for (const std::string kind : {"", ", additive: true"}) {
+        add("{components: {Sky: {top: black, horizon: black, bodies: [{picture: sun, size: 3, colour: red" + kind +
+            "}]}}}");
+        for (const int quality : {0, 1}) {
+            setQualityLevel(quality);
+            const Bitmap drawn = picture();
+            const std::string what = "at quality " + std::to_string(quality) + kind;
+            EXPECT_EQ(drawn.at(138, 90), box[quality]) << "the box, which stands before it, " << what;
+            EXPECT_EQ(drawn.at(175, 90), (Pixel{240, 68, 58, 255})) << "beside the box, in the palette's red, " << what;
+            EXPECT_EQ(drawn.at(2, 2), skyPixel) << "beyond its picture " << what;
+        }
+    }
+}
+
 TEST_F(RenderTest, ClipsNestAndTextStaysWithinItsMeasure) {
     const TextStyle style{.size = 40};
     const Bitmap drawn = picture(wide, 1, [&](Painter& painter) {

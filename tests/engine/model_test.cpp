@@ -56,6 +56,7 @@ TEST_F(ModelTest, EveryShapeIsClosedFacesOutwardAndHasItsVolume) {
         {"{hull: [[0, 2, 1], [3, 2, 1, 1]], sides: 4}", 6},
         {"{tube: [[0, 0, 0], [0, 2, 0], [0, 4, 0]], radius: 1, sides: 4, curve: 2}", 8},
         {"{terrain: [[0, 0], [20, 0]], rough: 0, front: 2, back: 3, thickness: 4}", 400},
+        {"{terrain: [[0, 0], [20, 0]], rough: 0, front: 2, back: 3, thickness: 4, side: 1}", 100},
     };
     for (const auto& [shape, volume] : shapes) {
         SCOPED_TRACE(shape);
@@ -77,6 +78,26 @@ TEST_F(ModelTest, RoughGroundKeepsItsLineOnThePlayPlane) {
         EXPECT_NEAR(vertex.position.y, vertex.position.x / 2, 1e-4);
     }
     EXPECT_GT(onPlane, 10);
+}
+
+TEST_F(ModelTest, GroundWithAShortSideKeepsEverythingAboveItToTheByte) {
+    const auto trianglesAbove = [](const Mesh& mesh, float height) {
+        std::multiset<std::string> kept;
+        for (auto v = mesh.vertices.begin(); v != mesh.vertices.end(); v += 3) {
+            if (std::all_of(v, v + 3, [height](const Vertex& vertex) { return vertex.position.y > height; })) {
+                kept.emplace(reinterpret_cast<const char*>(&*v), 3 * sizeof(Vertex));
+            }
+        }
+        return kept;
+    };
+    const std::string ground = "{terrain: [[0, 0], [70, 0]], rough: 0.6, thickness: 9, vary: 0.1";
+    const Mesh whole = modelOf(ground + "}")->merged();
+    const Mesh shortened = modelOf(ground + ", side: 2}")->merged();
+    for (const Vertex& vertex : shortened.vertices) ASSERT_GE(vertex.position.y, -2 - 1e-4f);
+    EXPECT_LT(shortened.vertices.size(), whole.vertices.size() + 1);
+    const auto kept = trianglesAbove(whole, -0.5f);
+    EXPECT_GT(kept.size(), 20u);
+    EXPECT_EQ(trianglesAbove(shortened, -0.5f), kept);
 }
 
 TEST_F(ModelTest, IndexingKeepsEveryTriangleToTheByteAndEachVertexOnce) {
@@ -120,6 +141,7 @@ TEST_F(ModelTest, ABrokenShapeSaysWhereAndWhy) {
         {"{lathe: [1, 2]}", "points"},
         {"{extrude: [[0, 0], [1, 0], [0, 1]]}", "depth"},
         {"{ridge: [100, 10, 10], step: 0}", "step"},
+        {"{terrain: [[0, 0], [20, 0]], side: 0}", "side above 0"},
         {"{picture: nothing, size: 1}", "picture"},
         {"{model: loop}", "contain itself"},
     };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/content/fields.h"
 #include "engine/math/random.h"
@@ -47,7 +48,23 @@ std::vector<Vec2> subdivided(const std::vector<Vec2>& outline, float step) {
 
 struct Terrain {
     float front, back, floor, rough, step;
+    /// How far below the top the front and the floor run at most.
+    float side;
     uint64_t seed;
+
+    /// Brings the front and the floor up to a side's depth below the top, the front's upper face kept where it was.
+    void shorten(Ring& ring, float top) const {
+        const float lowest = top - side;
+        constexpr size_t topFront = 4;
+        for (size_t i = topFront; i-- > 0;) {
+            Vec3& point = ring[i];
+            if (point.y >= lowest) continue;
+            const Vec3& above = ring[i + 1];
+            point = above.y > lowest ? lerp(above, point, (above.y - lowest) / (above.y - point.y))
+                                     : Vec3(point.x, lowest, point.z);
+        }
+        ring.back().y = std::max(ring.back().y, lowest);
+    }
 
     /// Up the cliff in front, then over the top. Only the point on the play plane is left exactly as stated.
     Ring section(Vec2 top, bool isEnd, Random& random) const {
@@ -66,6 +83,7 @@ struct Terrain {
             ring.push_back(shaken({top, back * static_cast<float>(row) / static_cast<float>(rows)}, Vec3(1)));
         }
         ring.emplace_back(top.x, floor, back);
+        shorten(ring, top.y);
         return ring;
     }
 };
@@ -126,7 +144,9 @@ Form readTerrain(const Node& measures, Fields& fields) {
                           .floor = lowest - fields.valueOr("thickness", 14.0f),
                           .rough = fields.valueOr("rough", 0.8f),
                           .step = readStep(fields, 6, run),
+                          .side = fields.valueOr("side", std::numeric_limits<float>::infinity()),
                           .seed = readSeed(fields)};
+    if (!(terrain.side > 0)) fields.node().fail("expected a side above 0");
     return [=](Surface& surface) {
         Random random(terrain.seed);
         const std::vector<Vec2> tops = subdivided(outline, terrain.step);

@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/atlas.h"
-#include "engine/render/gl/fast_canvas.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -45,8 +44,8 @@ protected:
         return object;
     }
 
-    Bitmap picture(Vec2 size = wide, float blend = 1, const Graphics::Overlay& overlay = {}, int bufferAge = 0) {
-        graphics.draw(size, blend, overlay, bufferAge);
+    Bitmap picture(Vec2 size = wide, float blend = 1, const Graphics::Overlay& overlay = {}) {
+        graphics.draw(size, blend, overlay);
         return graphics.capture();
     }
 
@@ -297,7 +296,7 @@ TEST_F(RenderTest, APictureWithNoAlphaToKeepStillShowsWhatIsDrawnOverTheSky) {
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-TEST_F(RenderTest, APictureDrawnOverTheLastOfItsSizeCoversAllOfItAndOverAnythingElseClearsIt) {
+TEST_F(RenderTest, APictureCoversAllOfWhatTheFramebufferHeldBefore) {
     add("{components: {Sky: {top: white, horizon: blue, level: -0.5, haze: 1, hazeDepth: 80}}}");
     Object& near = add("{shapes: [{box: 6, colour: red}]}");
     add("{shapes: [{box: 30, colour: green, position: [40, 0, 150]}]}");
@@ -316,11 +315,9 @@ TEST_F(RenderTest, APictureDrawnOverTheLastOfItsSizeCoversAllOfItAndOverAnything
     };
 
     // Nothing of the red box stays where it was.
-    picture(wide, 1, {}, 1);
+    picture();
     near.setPosition({-30, 10, 0});
-    EXPECT_LE(offFresh(picture(wide, 1, {}, 1)), 1);
-    picture(small);
-    EXPECT_LE(offFresh(picture(wide, 1, {}, 2)), 1) << "two pictures ago";
+    EXPECT_LE(offFresh(picture()), 1);
 
     const auto atGood = [&] {
         setQualityLevel(1);
@@ -330,24 +327,22 @@ TEST_F(RenderTest, APictureDrawnOverTheLastOfItsSizeCoversAllOfItAndOverAnything
     const struct {
         const char* what;
         std::function<void()> before;
-        int bufferAge;
-    } untrusted[] = {
-        {"of unknown age", [&] { picture(); }, 0},
-        {"left by a picture of another size", [&] { picture(small); }, 1},
-        {"left by a picture at Good", atGood, 1},
-        {"left two pictures ago at Good", [&] { atGood(), picture(); }, 2},
-        {"older than the pictures kept in mind", [&] { picture(), picture(), picture(); }, 4},
+    } earlier[] = {
+        {"a picture of the same size", [&] { picture(); }},
+        {"a picture of another size", [&] { picture(small); }},
+        {"a picture at Good", atGood},
+        {"a picture at Good, then one of another size", [&] { atGood(), picture(small); }},
     };
-    for (const auto& [what, before, bufferAge] : untrusted) {
+    for (const auto& [what, before] : earlier) {
         before();
         glClearColor(1, 0, 1, 0.25f);
         glClear(GL_COLOR_BUFFER_BIT);
-        EXPECT_LE(offFresh(picture(wide, 1, {}, bufferAge)), 1) << "over what was " << what;
+        EXPECT_LE(offFresh(picture()), 1) << "over what was left after " << what;
     }
 }
 
-TEST_F(RenderTest, AtFastAPictureDrawnOffTheWindowIsTheOneDrawnIntoIt) {
-    ASSERT_TRUE(FastCanvas::isPossible());
+TEST_F(RenderTest, AtFastAPictureLaidOutFromTheTopIsTheOneLaidOutFromTheFoot) {
+    ASSERT_TRUE(epoxy_has_gl_extension("GL_EXT_clip_control"));
     add("{components: {Sky: {top: white, horizon: blue, level: -0.3, haze: 0.9, hazeDepth: 120, "
         "bodies: [{picture: sun, at: [0.5, 0.5], size: 0.5, colour: yellow}]}}}");
     add("{shapes: [{box: [60, 4, 8], colour: red, position: [-10, -14, 0]}]}");
@@ -357,11 +352,11 @@ TEST_F(RenderTest, AtFastAPictureDrawnOffTheWindowIsTheOneDrawnIntoIt) {
     add("{shapes: [{box: [30, 10, 4], colour: white, position: [0, 8, 60]}], "
         "components: {MeshRenderer: {colour: [white, 0.5]}}}");
     add("{position: [-25, 5, 10], components: {SpriteRenderer: {sprite: dot, size: 10}}}");
-    Graphics straight{false};
+    Graphics fromTheFoot{false};
     // Wide, letterboxed at the sides, and with bars above and below.
     for (const Vec2& window : {wide, Vec2(480, 180), Vec2(200, 240)}) {
-        straight.draw(window);
-        const Bitmap want = straight.capture();
+        fromTheFoot.draw(window);
+        const Bitmap want = fromTheFoot.capture();
         for (int repeat = 0; repeat < 2; ++repeat) {
             const Bitmap got = picture(window);
             ASSERT_EQ(got.pixels.size(), want.pixels.size());
@@ -371,7 +366,9 @@ TEST_F(RenderTest, AtFastAPictureDrawnOffTheWindowIsTheOneDrawnIntoIt) {
                 most = std::max(
                     {most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
             }
-            EXPECT_LE(most, 2) << window.x << " x " << window.y << (repeat ? ", over the last" : "");
+            // The sky's bands follow the rows of tiles, which lie otherwise from the foot: a band's shade moves by a
+            // few steps.
+            EXPECT_LE(most, 4) << window.x << " x " << window.y << (repeat ? ", over the last" : "");
         }
     }
 }

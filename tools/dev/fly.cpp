@@ -75,7 +75,7 @@ public:
         if (!isKept && !options.drawsEveryTick) return;
         const double processorBefore = processorSeconds();
         const double seconds = secondsOf([this] {
-            graphics.draw(size, 1, paintUi, surface.bufferAge());
+            graphics.draw(size, 1, paintUi);
             graphics.finish();
         });
         if (GameUI::stateFrame > loadingTicks) {

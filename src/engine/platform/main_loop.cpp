@@ -33,7 +33,7 @@ void runMainLoop(Window& window, Graphics& graphics, const std::function<bool()>
             if (!step()) return;
         }
         if (!window.isMinimised()) {
-            graphics.draw(window.size(), clock.blend(), paintUi, window.bufferAge());
+            graphics.draw(window.size(), clock.blend(), paintUi);
             window.present();
             if (!std::exchange(hasShown, true)) log("First frame");
         }

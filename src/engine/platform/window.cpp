@@ -1,9 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <epoxy/egl.h>
-#include <epoxy/glx.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -15,19 +12,6 @@
 
 namespace engine {
 namespace {
-
-Display* x11DisplayOf(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
-    return info.info.x11.display;
-}
-
-bool isDrawnBySoftware(Display* display) {
-    unsigned int isAccelerated = 1;
-    return epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer") &&
-           glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) && !isAccelerated;
-}
 
 constexpr std::pair<SDL_Scancode, Key> keyTable[] = {
     {SDL_SCANCODE_A, Key::a},
@@ -107,11 +91,10 @@ void Window::open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // 24 bits of depth come with 8 of stencil. Asked for without stencil, software drawing gives 32 bits of depth,
-    // which cost it more in every pixel that a solid fills, tested or written.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    // At Fast, the picture's alpha says how much of the sky shows through what is drawn.
+    // Scenes are drawn in framebuffers of their own, which hold their depth; the window only takes the picture, in
+    // the channels of the one drawn at Fast, so that the copy moves the bytes as they are.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
@@ -123,16 +106,11 @@ void Window::open(const std::string& title) {
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
     window = create();
-    if (!window) {
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        window = create();
-    }
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
 
     SDL_SetWindowMinimumSize(window, 480, 270);
     SDL_GL_SetSwapInterval(1);
-    findAgeSource();
     SDL_DisableScreenSaver();
     watchForLoss(window);
     pads = std::make_unique<Pads>();
@@ -163,42 +141,8 @@ void Window::pump(Input& input) {
     }
 }
 
-void Window::findAgeSource() {
-    if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
-        if (epoxy_has_egl_extension(eglGetCurrentDisplay(), "EGL_EXT_buffer_age")) ageSource = AgeSource::egl;
-        return;
-    }
-    Display* display = x11DisplayOf(window);
-    if (!display || !epoxy_has_glx(display) || !glXGetCurrentContext()) return;
-    if (epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_EXT_buffer_age")) {
-        ageSource = AgeSource::glx;
-    } else if (isDrawnBySoftware(display)) {
-        // Its buffers are not swapped: presenting copies the picture to the window and leaves it where it was.
-        ageSource = AgeSource::copying;
-    }
-}
-
 void Window::present() {
     SDL_GL_SwapWindow(window);
-    hasPresented = true;
-}
-
-int Window::bufferAge() const {
-    switch (ageSource) {
-        case AgeSource::none: return 0;
-        case AgeSource::egl: {
-            EGLint age = 0;
-            const EGLDisplay display = eglGetCurrentDisplay();
-            return eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age) ? age : 0;
-        }
-        case AgeSource::glx: {
-            unsigned int age = 0;
-            glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_BACK_BUFFER_AGE_EXT, &age);
-            return static_cast<int>(age);
-        }
-        case AgeSource::copying: return hasPresented ? 1 : 0;
-    }
-    return 0;
 }
 
 Vec2 Window::size() const {

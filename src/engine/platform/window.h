@@ -32,8 +32,6 @@ public:
     void pump(Input& input);
     /// Shows what has been drawn.
     void present();
-    /// How many pictures ago what is to be drawn over was presented; 0 if that is not known.
-    int bufferAge() const;
 
     /// In pixels.
     Vec2 size() const;
@@ -44,24 +42,13 @@ public:
 
 private:
     void open(const std::string& title);
-    void findAgeSource();
     void close();
     void translate(const SDL_Event& event, Input& input);
     void translateKey(const SDL_Event& event, Input& input);
     Vec2 toPixels(int x, int y) const;
 
-    /// What says how old the buffer to be drawn over is.
-    enum class AgeSource {
-        none,
-        egl,
-        glx,
-        copying,  // Software drawing presents a copy of the picture, and keeps the picture.
-    };
-
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    AgeSource ageSource = AgeSource::none;
-    bool hasPresented = false;
     std::unique_ptr<Pads> pads;
     bool closed = false;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/graphics.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -45,17 +43,16 @@ struct Graphics::State {
         GLuint flat = 0;
     };
 
+    explicit State(bool mayTurnOrigin) : mayTurnOrigin(mayTurnOrigin) {}
+
     Load load;
     MeshPass meshes{load};
     QuadBatch quads{load};
     std::optional<Polish> polish;
     std::optional<FastCanvas> canvas;
-    bool isCanvasUsed = false;
+    bool mayTurnOrigin;
     Vec2 size{0};
     int64_t ticksBefore = 0;
-    /// For each of the last pictures, the latest first: its size if it left alpha full all over the framebuffer, as
-    /// the sky's pass does, and none otherwise. Clearing the colour again is then not needed.
-    std::array<Vec2, 3> fullAlphaLeftBy{};
 
     void drawScene(const DrawList& list, const Target& target, bool marksGlow);
     void drawSeeThrough(const DrawList& list);
@@ -117,18 +114,21 @@ void Graphics::State::drawPolished(const DrawList& list, Rect viewport) {
 void Graphics::State::drawOnCanvas(const DrawList& list, Rect viewport) {
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-    if (!canvas || !canvas->suits(size)) canvas.emplace(size);
+    if (!canvas || !canvas->suits(size)) canvas.emplace(size, mayTurnOrigin);
     const Rect area = canvas->begin(viewport);
-    drawScene(list, {.viewport = area, .isTopDown = true, .isAlphaFull = canvas->isAlphaFull, .flat = canvas->flat()},
+    drawScene(list,
+              {.viewport = area,
+               .isTopDown = canvas->isTopDown(),
+               .isAlphaFull = canvas->isAlphaFull,
+               .flat = canvas->flat()},
               false);
     canvas->isAlphaFull = meshes.isSkyLast();
     canvas->finish(static_cast<GLuint>(window));
 }
 
-Graphics::Graphics(bool mayDrawOffWindow) {
+Graphics::Graphics(bool mayTurnOrigin) {
     if (epoxy_gl_version() < 30) throw GraphicsError("Scrapwing needs OpenGL ES 3.0");
-    state = std::make_unique<State>();
-    state->isCanvasUsed = mayDrawOffWindow && FastCanvas::isPossible();
+    state = std::make_unique<State>(mayTurnOrigin);
 }
 
 Graphics::~Graphics() = default;
@@ -139,12 +139,8 @@ void Graphics::beforeStep() {
     for (Camera* camera : Camera::allRunning()) camera->history.note(camera->object().worldMatrix());
 }
 
-void Graphics::draw(Vec2 size, float blend, const Overlay& overlay, int bufferAge) {
+void Graphics::draw(Vec2 size, float blend, const Overlay& overlay) {
     if (size.x < 1 || size.y < 1) return;
-    auto& left = state->fullAlphaLeftBy;
-    const bool isAlphaFull = bufferAge >= 1 && bufferAge <= std::ssize(left) && left[bufferAge - 1] == size;
-    std::shift_right(left.begin(), left.end(), 1);
-    left[0] = Vec2(0);
     state->size = size;
     state->load = {};
     state->quads.atlas.trim(size);
@@ -167,14 +163,7 @@ void Graphics::draw(Vec2 size, float blend, const Overlay& overlay, int bufferAg
         state->drawPolished(list, viewport);
     } else {
         state->polish.reset();
-        if (state->isCanvasUsed) {
-            state->drawOnCanvas(list, viewport);
-        } else {
-            GLint bound = 0;
-            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-            state->drawScene(list, {.viewport = viewport, .isTopDown = bound == 0, .isAlphaFull = isAlphaFull}, false);
-            if (state->meshes.isSkyLast()) left[0] = size;
-        }
+        state->drawOnCanvas(list, viewport);
     }
 
     if (!overlay) return;

@@ -17,24 +17,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Draws the current scene, and changes nothing in it. It needs an OpenGL ES 3.0 context with a 24-bit depth buffer
-/// and no multisampling of its own, current for as long as it lives.
+/// Draws the current scene, and changes nothing in it. It needs an OpenGL ES 3.0 context, current for as long as it
+/// lives; the scene is drawn in framebuffers of its own, so the one bound needs no depth buffer.
 class Graphics {
 public:
     using Overlay = std::function<void(Painter&)>;
 
-    /// With `mayDrawOffWindow`, the picture at Fast is drawn in framebuffers of its own where OpenGL allows, and
-    /// copied to the one bound: software drawing fills the sky there for less.
-    explicit Graphics(bool mayDrawOffWindow = true);
+    /// With `mayTurnOrigin`, the picture at Fast is laid out from the top where OpenGL allows, as a window is, so
+    /// that it goes to the window as a plain copy.
+    explicit Graphics(bool mayTurnOrigin = true);
     ~Graphics();
 
     /// Call before every step if pictures are to fall between steps.
     void beforeStep();
 
     /// Fills the bound framebuffer, of `size` pixels, with the scene as it was a share `blend` of the way through the
-    /// last step, and has the overlay paint over it. `bufferAge` is how many pictures ago what the framebuffer holds
-    /// was drawn, as presenting reports it; 0 where that is not known.
-    void draw(Vec2 size, float blend = 1, const Overlay& overlay = {}, int bufferAge = 0);
+    /// last step, and has the overlay paint over it.
+    void draw(Vec2 size, float blend = 1, const Overlay& overlay = {});
 
     /// Waits until the picture is complete.
     void finish();

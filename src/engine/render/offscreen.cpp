@@ -21,8 +21,6 @@ Offscreen::Offscreen(Vec2 size) {
                              32,
                              EGL_ALPHA_SIZE,
                              8,
-                             EGL_DEPTH_SIZE,
-                             24,
                              EGL_NONE};
     const EGLint pixels[] = {EGL_WIDTH, roundToInt(size.x), EGL_HEIGHT, roundToInt(size.y), EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};

@@ -11,9 +11,6 @@ public:
     Offscreen(const Offscreen&) = delete;
     ~Offscreen();
 
-    /// What it holds stays from one picture to the next.
-    int bufferAge() const { return 1; }
-
 private:
     void* display = nullptr;
     void* surface = nullptr;

@@ -270,8 +270,8 @@ TEST_F(RenderTest, ThickHazeFadesIntoTheSkyBehindOnEveryRowAtEveryQuality) {
     }
 }
 
-TEST_F(RenderTest, APictureWithNoAlphaToKeepStillShowsWhatIsDrawnOverTheSky) {
-    // As a window that was given no alpha channel: the sky must not be laid over what is drawn.
+TEST_F(RenderTest, AFramebufferWithNoAlphaStillTakesWhatIsDrawnOverTheSky) {
+    // As a window that was given no alpha channel: the picture is copied to it with what stands before the sky.
     GLuint framebuffer = 0, colour = 0, depth = 0;
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &colour);

@@ -100,12 +100,8 @@ void Window::open(const std::string& title) {
     }
 
     const Vec2 start = startingSize();
-    const auto create = [&] {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roundToInt(start.x),
-                                roundToInt(start.y),
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    };
-    window = create();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roundToInt(start.x),
+                              roundToInt(start.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
 

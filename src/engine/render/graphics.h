@@ -18,7 +18,8 @@ public:
 };
 
 /// Draws the current scene, and changes nothing in it. It needs an OpenGL ES 3.0 context, current for as long as it
-/// lives; the scene is drawn in framebuffers of its own, so the one bound needs no depth buffer.
+/// lives; the scene is drawn in framebuffers of its own and copied, so the one bound needs no depth buffer but must
+/// have no multisampling of its own.
 class Graphics {
 public:
     using Overlay = std::function<void(Painter&)>;

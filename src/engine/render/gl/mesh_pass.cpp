@@ -33,7 +33,6 @@ MeshPass::MeshPass(Graphics::Load& load)
       hazy(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY\n") + shaders::skyColor),
       hazyUnderSky(shaders::meshVertex, shaders::meshFragment, std::string("#define HAZY_UNDER\n") + shaders::skyColor),
       sky(shaders::skyVertex, shaders::skyFragment, shaders::skyColor),
-      skyBands(shaders::skyBandVertex, shaders::skyFragment, shaders::skyColor),
       skyRectangles(shaders::skyRectangleVertex, shaders::skyRectangleFragment, shaders::skyColor) {
     glBindVertexArray(rectangleLayout);
     glBindBuffer(GL_ARRAY_BUFFER, rectangleCorners);
@@ -43,9 +42,7 @@ MeshPass::MeshPass(Graphics::Load& load)
 void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int frameHeight, bool isTopDown) {
     ++frame;
     firstTileRow = isTopDown ? frameHeight % tileRows : 0;
-    // The sky can go in last only where the picture keeps an alpha to say how much of it shows: a window that was
-    // given no alpha would let it cover everything.
-    isSkyAfter = !marksGlow && hasAlpha();
+    isSkyAfter = !marksGlow;
     std::erase_if(meshes, [this](const auto& entry) { return entry.second.lastFrame < frame - framesKept; });
 
     const View& view = list.view;
@@ -55,7 +52,7 @@ void MeshPass::begin(const DrawList& list, Rect viewport, bool marksGlow, int fr
     // sharply for a band to take the gradient straight.
     const float toMiddle = 2.5f / (1 - air.level);
     skyBendRow = roundToInt(viewport.min.y + (air.level + 1 / toMiddle + 1) / 2 * viewport.size().y);
-    for (const Program* program : {&sky, &skyBands, &skyRectangles, &crisp, &hazy, &hazyUnderSky}) {
+    for (const Program* program : {&sky, &skyRectangles, &crisp, &hazy, &hazyUnderSky}) {
         program->use();
         program->set("skyTop", air.top);
         program->set("skyMiddle", air.middle);
@@ -191,15 +188,6 @@ void MeshPass::drawSolids(const std::vector<Instance>& solids) {
     }
 }
 
-bool MeshPass::hasAlpha() {
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    GLint bits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, bound != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK,
-                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
-    return bits > 0;
-}
-
 void MeshPass::drawSky(GLuint flat) {
     if (!isSkyAfter) {
         paintSky();
@@ -210,11 +198,7 @@ void MeshPass::drawSky(GLuint flat) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
-    if (flat != 0) {
-        paintSkyRectangles(flat);
-    } else {
-        paintSkyBands();
-    }
+    paintSkyRectangles(flat);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -230,23 +214,6 @@ void MeshPass::forEachSkyBand(const Paint& paint) const {
         paint(foot, head);
         foot = head;
     }
-}
-
-void MeshPass::paintSkyBands() {
-    skyBands.use();
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(noInputs);
-    const int bottom = roundToInt(picture.min.y);
-    const auto heightOf = [&](int row) { return 2 * static_cast<float>(row - bottom) / picture.size().y - 1; };
-    // A band for each row of tiles, in which the colour goes straight from foot to head: software drawing fills a
-    // tile that a triangle covers whole without testing edges.
-    forEachSkyBand([&](int foot, int head) {
-        skyBands.set("band", Vec2(heightOf(foot), heightOf(head)));
-        glViewport(roundToInt(picture.min.x), foot, roundToInt(picture.size().x), head - foot);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++load.draws;
-    });
-    setViewport(picture);
 }
 
 void MeshPass::paintSkyRectangles(GLuint flat) {

@@ -22,9 +22,9 @@ public:
     /// Whether the sky goes in after the solids, where their alpha lets it through, and leaves alpha full.
     bool isSkyLast() const { return isSkyAfter; }
     void drawSolids(const std::vector<Instance>& solids);
-    /// Behind the solids. Call it after them, before anything see-through. `flat`, where there is one, is a
+    /// Behind the solids. Call it after them, before anything see-through. Where the sky goes in last, `flat` is a
     /// framebuffer of the same colour without depth, which software drawing fills as rows of pixels.
-    void drawSky(GLuint flat = 0);
+    void drawSky(GLuint flat);
     void drawSeeThrough(const Instance& instance);
 
 private:
@@ -53,14 +53,11 @@ private:
         glm::vec4 style;
     };
 
-    /// Whether what is drawn into keeps an alpha channel.
-    static bool hasAlpha();
     static Placing placingOf(const Instance& instance, bool isBlended);
     const Uploaded& uploaded(const Model& model);
     void upload(const std::vector<Placing>& placings);
     void paintSkyRows(Rect viewport);
     void paintSky();
-    void paintSkyBands();
     void paintSkyRectangles(GLuint flat);
     /// Calls `paint` with the rows of the picture at the foot and the head of each of the sky's bands at Fast.
     template <class Paint>
@@ -69,7 +66,7 @@ private:
     void draw(const Instance& first, int fromIndex, int toIndex, size_t firstPlacing, size_t copies, bool isSolid);
 
     Graphics::Load& load;
-    Program crisp, hazy, hazyUnderSky, sky, skyBands, skyRectangles;
+    Program crisp, hazy, hazyUnderSky, sky, skyRectangles;
     Buffer placingBuffer;
     VertexArray rectangleLayout;
     Buffer rectangleCorners;

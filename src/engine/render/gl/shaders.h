@@ -28,18 +28,6 @@ void main() {
     gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, y, 1.0, 1.0);
 })";
 
-/// One band of the sky, in a viewport of its own rows: a single triangle that covers it, with the colour going from
-/// that of its foot to that of its head. A strip of two would cut the band's blocks of pixels in two along its
-/// diagonal, and software drawing would fill those twice.
-inline constexpr const char* skyBandVertex = R"(
-uniform vec2 band;  // The heights of its foot and head in the picture, from -1 to 1.
-out vec3 color;
-void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    color = mix(skyAt(band.x), skyAt(band.y), (corner.y + 1.0) / 2.0);
-    gl_Position = vec4(corner, 1.0, 1.0);
-})";
-
 /// The same bands as rectangles, each two triangles, for a framebuffer with no depth beside it. Only at Fast, where
 /// alpha is left full.
 inline constexpr const char* skyRectangleVertex = R"(

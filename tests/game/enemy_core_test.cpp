@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "game/core/geometry.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/bosses.h"
@@ -59,6 +60,37 @@ TEST_F(EnemyTest, ADeathPaysLargeCoinsFirstAndGivesExperience) {
         EXPECT_EQ(actorsNamed(coin).size(), count) << coin;
     }
     EXPECT_EQ(GameUI::charXP[0], xp);
+}
+
+TEST_F(EnemyTest, AtFastOnlySmallEnemiesLeaveTheirWreckBehind) {
+    define(R"(
+wreck: {components: {Corpse: {}, FX: {}}}
+flash: {components: {FX: {}}}
+)");
+    struct Case {
+        int quality;
+        const char* leaves;
+        int maxHP;
+        bool isBoss;
+        size_t wrecks;
+    };
+    const Case cases[] = {
+        {0, "wreck", 30, false, 0}, {1, "wreck", 30, false, 1}, {2, "wreck", 30, false, 1},
+        {0, "wreck", 31, false, 1}, {0, "wreck", 30, true, 1},  {0, "flash", 30, false, 1},
+    };
+    for (const Case& c : cases) {
+        GameUI::qualityLevel = c.quality;
+        const Ref<Enemy> tower = placeBare("enemytower1", {20, 0, 0});
+        tower->objDie = loadTemplate(c.leaves);
+        tower->maxHP = c.maxHP;
+        tower->isBoss = c.isBoss;
+        tower->setState(GameObj::S_DIE);
+        run();
+        EXPECT_EQ(actorsNamed(c.leaves).size(), c.wrecks)
+            << "quality " << c.quality << ", " << c.leaves << ", most hit points " << c.maxHP << ", boss " << c.isBoss;
+        for (GameObj* left : actorsNamed(c.leaves)) destroy(&left->object());
+        run();
+    }
 }
 
 TEST_F(EnemyTest, EnemiesStillFireWhenDeathsHaveMadeTheShotPeriodFractional) {

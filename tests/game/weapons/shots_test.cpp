@@ -1,3 +1,4 @@
+#include "game/flow/profile.h"
 #include "game/flow/tuning.h"
 #include "game/stage/camera.h"
 #include "weapon_test.h"
@@ -86,6 +87,17 @@ TEST_F(WeaponTest, AChargeShotPiercesUntilItHasDealtItsDamage) {
     EXPECT_EQ(victims[1]->hp, 0);
     EXPECT_EQ(victims[2]->hp, 10);
     EXPECT_EQ(actorsNamed("puff").size(), 1u);
+}
+
+TEST_F(WeaponTest, ARearShotBurstsAtItsEndOnlyAboveFast) {
+    arm(Weapon::weaponRear);
+    for (const auto& [quality, bursts] : {std::pair{0, 0u}, {1, 1u}, {2, 1u}}) {
+        GameUI::qualityLevel = quality;
+        outlive(fire(ally, Weapon::weaponRear));
+        EXPECT_EQ(actorsNamed("puff").size(), bursts) << "quality " << quality;
+        for (GameObj* puff : actorsNamed("puff")) destroy(&puff->object());
+        run();
+    }
 }
 
 TEST_F(WeaponTest, ALaserSurvivesTheWallThatItLeavesButNotTheNext) {
